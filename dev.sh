@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# One entry point for a newcomer on Debian 12:
+#   ./dev.sh run          install what is missing, build, start the program
+#   ./dev.sh test [asan]  install what is missing, build, run every test
+# Packages are installed with apt-get as root, or through sudo.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packagesFrom() {
+    grep -v -E '^\s*(#|$)' "$@" | sort -u
+}
+
+installMissing() {
+    local missing=()
+    local package
+    for package in $(packagesFrom "$@"); do
+        if ! dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null | grep -qx installed; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    local asRoot=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "dev.sh: these packages are missing and there is no sudo: ${missing[*]}" >&2
+            exit 1
+        fi
+        asRoot=(sudo)
+    fi
+    echo "dev.sh: installing ${missing[*]}"
+    "${asRoot[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${asRoot[@]}" apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
+}
+
+configureAndBuild() {
+    local preset=$1
+    local extra=()
+    # CI holds the tree to a warning-free build; a newcomer's build only warns.
+    [ "${CI:-}" = true ] && extra+=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
+    cmake --preset "$preset" "${extra[@]}" >/dev/null
+    cmake --build --preset "$preset" --parallel "$(nproc)"
+}
+
+# The widget tests need an X server. They get one of their own, so they never
+# touch the user's desktop and behave the same with or without one.
+startTestDisplay() {
+    local displayFile
+    displayFile=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$displayFile" \
+        >/dev/null 2>&1 &
+    xvfbPid=$!
+    trap 'kill "$xvfbPid" 2>/dev/null || true; wait "$xvfbPid" 2>/dev/null || true' EXIT
+    local tries=0
+    until [ -s "$displayFile" ]; do
+        tries=$((tries + 1))
+        if [ "$tries" -gt 100 ] || ! kill -0 "$xvfbPid" 2>/dev/null; then
+            echo "dev.sh: Xvfb did not start" >&2
+            exit 1
+        fi
+        sleep 0.1
+    done
+    export DISPLAY=":$(head -n1 "$displayFile")"
+    rm -f "$displayFile"
+}
+
+case "${1:-}" in
+run)
+    installMissing tools/packages/run.txt
+    configureAndBuild release
+    exec build/release/ui/weight
+    ;;
+test)
+    preset=${2:-default}
+    installMissing tools/packages/run.txt tools/packages/test.txt
+    configureAndBuild "$preset"
+    startTestDisplay
+    export QT_QPA_PLATFORM=xcb
+    dbus-run-session -- ctest --preset "$preset" --parallel "$(nproc)"
+    ;;
+*)
+    echo "usage: $0 run | test [default|asan|release]" >&2
+    exit 2
+    ;;
+esac
