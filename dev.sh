@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packagesFrom() {
-    grep -v -E '^\s*(#|$)' "$@" | sort -u
+    grep -h -v -E '^\s*(#|$)' "$@" | sort -u
 }
 
 installMissing() {
