@@ -111,6 +111,8 @@ if [[ -n $report ]]; then echo "$report"; fi
 
 say "appstreamcli validate"
 appstreamcli validate --no-net --strict "$metainfo"
+# The tree check also ties the metadata to the desktop entry it launches.
+appstreamcli validate-tree --no-net --strict "$root"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
 
 # The entry names the program, icon and window class the desktop will use.
