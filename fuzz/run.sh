@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and fuzzes each for a bounded time.
+#
+#   fuzz/run.sh [seconds]    seconds per fuzzer, default 60
+#
+# Each fuzzer starts from a scratch copy of its seeds in fuzz/corpus/ (the
+# repository is never written), spends three quarters of the time on short
+# texts and the rest on texts up to 4 KiB. Any finding (a wrong answer, a
+# sanitizer report, an input taking over a second) makes the script exit
+# non-zero and print the saved input and the command that replays it.
+#
+# Environment: FUZZ_BUILD_DIR (default build/fuzz), FUZZ_WORK_DIR (default a
+# fresh temporary directory, removed when nothing was found), FUZZ_JOBS
+# (parallel fuzzing processes, default 1).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${1:-60}
+if ! [[ $seconds =~ ^[0-9]+$ ]] || [ "$seconds" -lt 2 ]; then
+    echo "usage: $0 [seconds per fuzzer, at least 2]" >&2
+    exit 2
+fi
+jobs=${FUZZ_JOBS:-1}
+buildDir=${FUZZ_BUILD_DIR:-build/fuzz}
+
+compiler=$(command -v clang++-14 || command -v clang++ || true)
+if [ -z "$compiler" ]; then
+    echo "fuzz/run.sh: clang++ not found; install the Debian packages clang-14 and libclang-rt-14-dev" >&2
+    exit 1
+fi
+if ! echo 'extern "C" int LLVMFuzzerTestOneInput(const char *, unsigned long) { return 0; }' |
+    "$compiler" -x c++ -fsanitize=fuzzer,address,undefined - -o /dev/null 2>/dev/null; then
+    echo "fuzz/run.sh: $compiler cannot link libFuzzer; install libclang-rt-14-dev" >&2
+    exit 1
+fi
+# Readable stack traces in the reports need llvm-symbolizer (package llvm-14).
+for symbolizer in /usr/lib/llvm-14/bin/llvm-symbolizer "$(command -v llvm-symbolizer || true)"; do
+    if [ -x "$symbolizer" ]; then
+        export ASAN_SYMBOLIZER_PATH=$symbolizer
+        break
+    fi
+done
+
+configure=(-DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    -DWEIGHT_BUILD_FUZZERS=ON -DBUILD_TESTING=OFF -DWEIGHT_BUILD_BENCHMARKS=OFF)
+[ "${CI:-}" = true ] && configure+=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
+if [ ! -f "$buildDir/CMakeCache.txt" ] && command -v ninja >/dev/null; then
+    configure+=(-G Ninja)
+fi
+cmake -S . -B "$buildDir" "${configure[@]}" >/dev/null
+cmake --build "$buildDir" --target fuzzers --parallel "$(nproc)"
+
+if [ -n "${FUZZ_WORK_DIR:-}" ]; then
+    workDir=$FUZZ_WORK_DIR
+    keepWorkDir=true
+    mkdir -p "$workDir"
+else
+    workDir=$(mktemp -d "${TMPDIR:-/tmp}/weight-fuzz.XXXXXX")
+    keepWorkDir=false
+fi
+workDir=$(cd "$workDir" && pwd)
+
+# The fuzzers print a line per new input; the full log goes to a file and
+# only the summary to the terminal.
+fuzzPhase() {
+    local fuzzer=$1 phase=$2 time=$3
+    shift 3
+    local binary=$buildDir/fuzz/$fuzzer dir=$workDir/$fuzzer
+    local log=$dir/$phase.log
+    local parallel=()
+    [ "$jobs" -gt 1 ] && parallel=(-fork="$jobs")
+    echo "== $fuzzer, $phase texts, ${time}s"
+    local status=0
+    "$binary" "$dir/corpus" -max_total_time="$time" -timeout=1 -rss_limit_mb=2048 \
+        -dict=fuzz/numbers.dict -print_final_stats=1 -artifact_prefix="$dir/findings/" \
+        "${parallel[@]}" "$@" </dev/null >"$log" 2>&1 || status=$?
+    grep -E '^#[0-9]+[[:space:]]+(INITED|DONE)|^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)' \
+        "$log" | sed 's/^/   /' || true
+    if [ "$status" -ne 0 ] || [ -n "$(ls -A "$dir/findings")" ]; then
+        echo "!! $fuzzer found a fault (exit status $status); the end of its log ($log):"
+        tail -n 60 "$log" | sed 's/^/   /'
+        return 1
+    fi
+}
+
+failed=()
+for fuzzer in strtoint_fuzzer assessweight_fuzzer; do
+    dir=$workDir/$fuzzer
+    mkdir -p "$dir/corpus" "$dir/findings"
+    cp -R "fuzz/corpus/$fuzzer/." "$dir/corpus/"
+    case $fuzzer in
+    strtoint_fuzzer) shortLength=64 ;;
+    # A length byte and two texts of about 64 bytes each.
+    assessweight_fuzzer) shortLength=129 ;;
+    esac
+    shortTime=$((seconds * 3 / 4))
+    longTime=$((seconds - shortTime))
+    if ! fuzzPhase "$fuzzer" short "$shortTime" -max_len="$shortLength" ||
+        ! fuzzPhase "$fuzzer" long "$longTime" -max_len=4096 -len_control=0; then
+        failed+=("$fuzzer")
+    fi
+done
+
+if [ ${#failed[@]} -ne 0 ]; then
+    echo
+    echo "fuzz/run.sh: findings in ${failed[*]}. Replay each saved input with:"
+    for fuzzer in "${failed[@]}"; do
+        for input in "$workDir/$fuzzer/findings"/*; do
+            [ -e "$input" ] && echo "   $buildDir/fuzz/$fuzzer $input"
+        done
+    done
+    echo "(work directory kept: $workDir)"
+    exit 1
+fi
+echo "fuzz/run.sh: no findings in $((seconds * 2)) seconds of fuzzing"
+[ "$keepWorkDir" = true ] || rm -rf "$workDir"
