@@ -1,0 +1,159 @@
+#include "bench/FirstFrame.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace bench {
+
+namespace {
+
+// Set by a Paint event of the watched widget, cleared by whoever waits.
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(QObject *parent)
+        : QObject(parent)
+    { }
+
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void waitForPaint(PaintWatch &watch)
+{
+    // The Paint event arrives inside the repaint of the whole window; once
+    // processEvents returns after it, that repaint has been flushed too.
+    while (!watch.painted)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    watch.painted = false;
+}
+
+void printEpochMicroseconds(const char *what)
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::printf("%s %lld\n", what,
+        static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+    std::fflush(stdout);
+}
+
+void runClickRounds(QWidget *window, QWidget *panel, int rounds, const PanelChange &change,
+    const PanelChange &prepare)
+{
+    auto *watch = new PaintWatch(panel);
+    panel->installEventFilter(watch);
+    std::vector<double> micros;
+    micros.reserve(static_cast<std::size_t>(rounds));
+    for (int round = 0; round < rounds; ++round) {
+        if (prepare) {
+            prepare(round);
+            window->repaint();
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            watch->painted = false;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        change(round);
+        waitForPaint(*watch);
+        const std::chrono::duration<double, std::micro> took
+            = std::chrono::steady_clock::now() - start;
+        micros.push_back(took.count());
+    }
+    std::sort(micros.begin(), micros.end());
+    std::printf("update-to-repaint-us rounds %d median %.1f min %.1f p90 %.1f\n", rounds,
+        micros[micros.size() / 2], micros.front(), micros[micros.size() * 9 / 10]);
+    std::fflush(stdout);
+}
+
+class FirstFrameWatch : public QObject
+{
+public:
+    FirstFrameWatch(QWidget *window, const Options &options, QWidget *panel, PanelChange change,
+        PanelChange prepare)
+        : QObject(window)
+        , window(window)
+        , options(options)
+        , panel(panel)
+        , change(std::move(change))
+        , prepare(std::move(prepare))
+    { }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == window && event->type() == QEvent::Paint && !seen) {
+            seen = true;
+            // Queued: it runs once this paint, the children's and the flush
+            // to the screen are done.
+            QTimer::singleShot(0, this, [this] { afterFirstFrame(); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void afterFirstFrame()
+    {
+        printEpochMicroseconds("first-frame-epoch-us");
+        FirstFrameShown();
+        if (options.clickRounds > 0 && panel && change)
+            runClickRounds(window, panel, options.clickRounds, change, prepare);
+        QCoreApplication::quit();
+    }
+
+    QWidget *window;
+    Options options;
+    QWidget *panel;
+    PanelChange change;
+    PanelChange prepare;
+    bool seen = false;
+};
+
+} // namespace
+
+Options TakeOptions(int &argc, char **argv)
+{
+    Options options;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--click") == 0 && i + 1 < argc) {
+            options.clickRounds = std::max(1, std::atoi(argv[++i]));
+            continue;
+        }
+        argv[kept++] = argv[i];
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    return options;
+}
+
+void WatchFirstFrame(QWidget *window, const Options &options, QWidget *panel, PanelChange change,
+    PanelChange prepare)
+{
+    window->installEventFilter(
+        new FirstFrameWatch(window, options, panel, std::move(change), std::move(prepare)));
+}
+
+// noinline and with a side effect the optimiser must keep, so that the
+// symbol exists for callgrind to stop at.
+[[gnu::noinline]] void FirstFrameShown()
+{
+    static volatile int shown = 0;
+    shown = shown + 1;
+}
+
+} // namespace bench

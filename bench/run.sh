@@ -1,0 +1,198 @@
+#!/usr/bin/env bash
+# Runs every benchmark and prints the figures bench/README.md quotes:
+#   bench/run.sh            the full run (a few minutes)
+#   bench/run.sh --smoke    a few iterations of each, to keep them working (CI)
+# Options: --runs N (start-ups of each program, default 40), --clicks N (OK
+# presses timed per click run, default 500), --build-dir DIR (default
+# build-bench beside the sources; configured here in Release).
+# Nothing is enforced: the script fails only when a benchmark cannot run.
+set -euo pipefail
+
+source=$(cd "$(dirname "$0")/.." && pwd)
+build=$source/build-bench
+runs=40
+clicks=500
+clickRuns=3
+rssRuns=5
+smoke=false
+
+while [ $# -gt 0 ]; do
+    case $1 in
+    --smoke) smoke=true ;;
+    --runs) runs=$2; shift ;;
+    --clicks) clicks=$2; shift ;;
+    --build-dir) build=$2; shift ;;
+    *)
+        echo "usage: $0 [--smoke] [--runs N] [--clicks N] [--build-dir DIR]" >&2
+        exit 2
+        ;;
+    esac
+    shift
+done
+if $smoke; then
+    runs=3
+    clicks=20
+    clickRuns=1
+    rssRuns=1
+fi
+
+for tool in cmake Xvfb valgrind callgrind_annotate /usr/bin/time; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "run.sh: $tool is missing (packages: see bench/README.md)" >&2
+        exit 1
+    fi
+done
+
+# ---- Build: Release, benchmarks only --------------------------------------
+cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DWEIGHT_BUILD_BENCHMARKS=ON >/dev/null
+targets=(assessment_bench startup_floor weight_firstframe)
+cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}" >/dev/null
+bin=$build/bench
+for target in "${targets[@]}"; do
+    if [ ! -x "$bin/$target" ]; then
+        echo "run.sh: $bin/$target was not built (see the bench: lines of cmake)" >&2
+        exit 1
+    fi
+done
+
+work=$(mktemp -d)
+
+# ---- One display for every run, and nothing of the user's session ---------
+xvfbPid=
+cleanUp() {
+    if [ -n "$xvfbPid" ]; then
+        kill "$xvfbPid" 2>/dev/null || true
+        wait "$xvfbPid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanUp EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
+    >/dev/null 2>&1 &
+xvfbPid=$!
+tries=0
+until [ -s "$work/display" ]; do
+    tries=$((tries + 1))
+    if [ "$tries" -gt 100 ] || ! kill -0 "$xvfbPid" 2>/dev/null; then
+        echo "run.sh: Xvfb did not start" >&2
+        exit 1
+    fi
+    sleep 0.1
+done
+export DISPLAY=":$(head -n1 "$work/display")"
+export QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER
+export LC_ALL=C.UTF-8
+
+median() { sort -g | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
+verdict() { awk -v r="$1" -v t="$2" 'BEGIN { print (r <= t ? "met" : "MISSED") }'; }
+
+echo "== $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) CPUs, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
+
+# ---- 1. The assessment against its floor ----------------------------------
+echo
+echo "== assessment (Google Benchmark)"
+if $smoke; then
+    "$bin/assessment_bench" --benchmark_min_time=0.001
+else
+    "$bin/assessment_bench" --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \
+        --benchmark_report_aggregates_only=true
+fi
+
+# ---- 2. Start-up: time to the first painted frame -------------------------
+# Microseconds from just before the launch to the end of the first frame's
+# flush, as printed by the program itself.
+firstFrame() {
+    local start stamp
+    start=${EPOCHREALTIME/[.,]/}
+    stamp=$("$bin/$1" | awk '/^first-frame-epoch-us/ { print $2 }')
+    if [ -z "$stamp" ]; then
+        echo "run.sh: $1 ended without a first frame" >&2
+        exit 1
+    fi
+    echo $((stamp - start))
+}
+
+echo
+echo "== start-up, $runs runs of each, interleaved"
+firstFrame startup_floor >/dev/null # warm the caches (fonts, files) for both
+firstFrame weight_firstframe >/dev/null
+: >"$work/floor.us"
+: >"$work/weight.us"
+for ((i = 0; i < runs; i++)); do
+    if ((i % 2)); then
+        firstFrame weight_firstframe >>"$work/weight.us"
+        firstFrame startup_floor >>"$work/floor.us"
+    else
+        firstFrame startup_floor >>"$work/floor.us"
+        firstFrame weight_firstframe >>"$work/weight.us"
+    fi
+done
+floorUs=$(median <"$work/floor.us")
+weightUs=$(median <"$work/weight.us")
+timeRatio=$(ratio "$weightUs" "$floorUs")
+
+peakRss() {
+    /usr/bin/time -v "$bin/$1" 2>&1 >/dev/null | awk -F': ' '/Maximum resident set size/ { print $2 }'
+}
+: >"$work/floor.rss"
+: >"$work/weight.rss"
+for ((i = 0; i < rssRuns; i++)); do
+    peakRss startup_floor >>"$work/floor.rss"
+    peakRss weight_firstframe >>"$work/weight.rss"
+done
+floorRss=$(median <"$work/floor.rss")
+weightRss=$(median <"$work/weight.rss")
+rssExtra=$((weightRss - floorRss))
+
+# Instructions up to the first frame: callgrind writes a profile when the
+# program reaches FirstFrameShown (<file>.1) and another at exit (<file>).
+instructions() {
+    valgrind --tool=callgrind --dump-before='*FirstFrameShown*' \
+        --callgrind-out-file="$work/$1.cg" "$bin/$1" >/dev/null 2>&1
+    awk '/^totals:/ { print $2 }' "$work/$1.cg.1"
+}
+floorIr=$(instructions startup_floor)
+weightIr=$(instructions weight_firstframe)
+irRatio=$(ratio "$weightIr" "$floorIr")
+
+printf '  %-26s %12s %12s %9s  %s\n' "" floor weight ratio target
+printf '  %-26s %12.1f %12.1f %9s  <= 1.05x: %s\n' "first frame, median ms" \
+    "$(ratio "$floorUs" 1000)" "$(ratio "$weightUs" 1000)" "${timeRatio}x" \
+    "$(verdict "$timeRatio" 1.05)"
+printf '  %-26s %12s %12s %9s  <= 1.05x: %s\n' "instructions to 1st frame" \
+    "$floorIr" "$weightIr" "${irRatio}x" "$(verdict "$irRatio" 1.05)"
+printf '  %-26s %12s %12s %9s  <= +2048 KiB: %s\n' "peak RSS, KiB" \
+    "$floorRss" "$weightRss" "+$rssExtra" "$( ((rssExtra <= 2048)) && echo met || echo MISSED)"
+
+if ! $smoke; then
+    for program in startup_floor weight_firstframe; do
+        echo
+        echo "  callgrind, $program, to the first frame: top entries by own instructions"
+        callgrind_annotate --inclusive=no "$work/$program.cg.1" 2>/dev/null |
+            sed -n '/file:function/,$p' | sed -n '3,17s/^/   /p'
+    done
+fi
+
+# ---- 3. The OK press to the panel's repaint -------------------------------
+clickRun() {
+    "$bin/$1" --click "$clicks" | awk '/^update-to-repaint-us/ { print $5 }'
+}
+echo
+echo "== OK press to verdict repaint, $clickRuns x $clicks rounds"
+: >"$work/floor.click"
+: >"$work/weight.click"
+for ((i = 0; i < clickRuns; i++)); do
+    clickRun startup_floor >>"$work/floor.click"
+    clickRun weight_firstframe >>"$work/weight.click"
+done
+floorClick=$(median <"$work/floor.click")
+weightClick=$(median <"$work/weight.click")
+printf '  bare QLabel setText + repaint   median %8.1f us\n' "$floorClick"
+printf '  OK press -> Panel1 repainted    median %8.1f us   ratio %sx\n' "$weightClick" \
+    "$(ratio "$weightClick" "$floorClick")"
