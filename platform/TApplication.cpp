@@ -1,0 +1,120 @@
+#include "platform/TApplication.h"
+
+#include "platform/ErrorMessage.h"
+#include "platform/FontSubstitutes.h"
+#include "platform/Title.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QWidget>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace platform {
+
+TApplication *Application = nullptr;
+
+TApplication::TApplication(const QString &programFilePath)
+    : title(TitleFromFileName(programFilePath))
+{
+    // The title is also the program's name to the desktop (the X11 window
+    // class, the desktop entry's StartupWMClass), but is not added to the
+    // captions of its windows.
+    QCoreApplication::setApplicationName(title);
+    // Closing the main form ends the program, even while another window of
+    // it is still open; an error box closing must not.
+    QApplication::setQuitOnLastWindowClosed(false);
+    RegisterFontSubstitutes();
+}
+
+TApplication::~TApplication()
+{
+    mainForm = nullptr;
+    forms.clear();
+}
+
+void TApplication::Initialize() { }
+
+void TApplication::Adopt(std::unique_ptr<TForm> form)
+{
+    if (!mainForm)
+        mainForm = form.get();
+    forms.push_back(std::move(form));
+}
+
+int TApplication::StartupShowCommand()
+{
+#ifdef Q_OS_WIN
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    GetStartupInfoW(&startup);
+    if (startup.dwFlags & STARTF_USESHOWWINDOW)
+        return startup.wShowWindow;
+#endif
+    // Desktop launchers elsewhere give no show command.
+    return ShowNormal;
+}
+
+void TApplication::Run()
+{
+    Run(StartupShowCommand());
+}
+
+void TApplication::Run(int showCommand)
+{
+    ShowMainForm(showCommand);
+    QApplication::exec();
+}
+
+void TApplication::ShowMainForm(int showCommand)
+{
+    if (mainForm) {
+        switch (showCommand) {
+        case ShowMaximized:
+            mainForm->showMaximized();
+            mainForm->activateWindow();
+            break;
+        case ShowMinimizedNoActivate:
+            mainForm->showMinimized();
+            break;
+        default:
+            mainForm->show();
+            // Where no window manager activates new windows, the program
+            // does, so that the keyboard works at once.
+            mainForm->activateWindow();
+            break;
+        }
+    }
+}
+
+void TApplication::Terminate()
+{
+    QCoreApplication::quit();
+}
+
+void TApplication::ShowException(const std::exception &error)
+{
+    if (QWidget *grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+
+    QWidget *previouslyActive = QApplication::activeWindow();
+    const QPointer<QWidget> previousFocus = QApplication::focusWidget();
+
+    QMessageBox box(QMessageBox::Critical, title,
+        ShortenedForDisplay(MessageWithFullStop(error.what())), QMessageBox::Ok, mainForm);
+    // Whatever was typed is shown as typed, never as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+
+    // Give the window and the focus back ourselves: without a window manager
+    // nobody else does.
+    if (previouslyActive) {
+        previouslyActive->activateWindow();
+        if (previousFocus && previousFocus->window() == previouslyActive)
+            previousFocus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include <string>
+
+namespace platform {
+
+// A one-line input field. Unlike a plain QLineEdit it takes text of any
+// length, and it selects all of its text whenever it receives the focus by
+// any means but a mouse click, so a value can be retyped at once.
+class TEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit TEdit(QWidget *parent = nullptr);
+
+    // The field's text as UTF-8, exactly as typed.
+    std::string Text() const;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+};
+
+} // namespace platform

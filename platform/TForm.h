@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/EventDispatch.h"
+
+#include <QRect>
+#include <QWidget>
+
+#include <functional>
+#include <span>
+
+namespace platform {
+
+// The base of every window built from a form description (a Qt Designer
+// .ui file). What a .ui cannot say directly the description says through
+// dynamic properties, which LoadDescription applies after setupUi:
+//   outerGeometry (QRect, on the form)  where the window opens and its outer
+//                                        size, frame included
+//   fontHeight (int, on any widget)      font height in pixels, negative as
+//                                        designed: -11 is an 11-pixel font
+//   OnClick (string, on a TButton)       the name of the form's handler
+class TForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TForm(QWidget *parent = nullptr);
+
+protected:
+    // A handler the description may name, looked up by name when the form is
+    // loaded, much as a slot is found by its name.
+    template <class Form> struct PublishedMethod
+    {
+        const char *name;
+        void (Form::*method)(QObject *Sender);
+    };
+
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    template <class Form> friend void LoadDescription(Form &form);
+
+    using HandlerLookup = std::function<TNotifyEvent(const QString &name)>;
+    void ApplyDescription(const HandlerLookup &lookup);
+    void FitOuterSize();
+
+    QRect designedOuterGeometry;
+    bool placed = false;
+    bool fittedToFrame = false;
+};
+
+// Builds `form` from its description: the generated setupUi, then the
+// properties above. Throws EFormLoadError when the description names a
+// handler the form does not publish.
+template <class Form> void LoadDescription(Form &form)
+{
+    form.setupUi(&form);
+    form.ApplyDescription([&form](const QString &name) -> TNotifyEvent {
+        for (const auto &published : Form::PublishedMethods) {
+            if (name == QLatin1String(published.name)) {
+                return
+                    [&form, method = published.method](QObject *sender) { (form.*method)(sender); };
+            }
+        }
+        return {};
+    });
+}
+
+} // namespace platform

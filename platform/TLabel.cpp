@@ -1,0 +1,24 @@
+#include "platform/TLabel.h"
+
+#include <QEvent>
+
+namespace platform {
+
+TLabel::TLabel(QWidget *parent)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+bool TLabel::event(QEvent *event)
+{
+    const bool handled = QLabel::event(event);
+    // Polish comes once before the first show, after the description has set
+    // text and font; later font changes resize again.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::FontChange)
+        adjustSize();
+    return handled;
+}
+
+} // namespace platform

@@ -1,0 +1,73 @@
+#include "platform/TPanel.h"
+
+#include "platform/FocusNavigation.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <qdrawutil.h>
+
+namespace platform {
+
+TPanel::TPanel(QWidget *parent)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TPanel::SetCaption(std::string_view utf8Caption)
+{
+    setText(QString::fromUtf8(utf8Caption.data(), qsizetype(utf8Caption.size())));
+}
+
+void TPanel::SetBevelInner(TBevelCut cut)
+{
+    bevelInner = cut;
+    update();
+}
+
+void TPanel::SetBevelOuter(TBevelCut cut)
+{
+    bevelOuter = cut;
+    update();
+}
+
+void TPanel::SetBevelWidth(int width)
+{
+    bevelWidth = qMax(0, width);
+    update();
+}
+
+void TPanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QPalette &colours = palette();
+    QRect area = rect();
+    painter.fillRect(area, colours.button());
+
+    // The outer bevel first, then the inner one right inside it.
+    for (const TBevelCut cut : {bevelOuter, bevelInner}) {
+        if (cut == bvNone)
+            continue;
+        qDrawShadePanel(&painter, area, colours, cut == bvLowered, bevelWidth);
+        area.adjust(bevelWidth, bevelWidth, -bevelWidth, -bevelWidth);
+    }
+
+    // One line, centred across and centred on the font's height down; a
+    // caption wider than the space is cut at the bevels on both sides.
+    const int lineHeight = fontMetrics().height();
+    const QRect line(
+        area.left(), area.top() + (area.height() - lineHeight) / 2, area.width(), lineHeight);
+    painter.setClipRect(area);
+    painter.setPen(colours.color(QPalette::WindowText));
+    painter.drawText(line, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, text());
+}
+
+void TPanel::keyPressEvent(QKeyEvent *event)
+{
+    if (HandleArrowNavigation(this, event))
+        return;
+    QLabel::keyPressEvent(event);
+}
+
+} // namespace platform

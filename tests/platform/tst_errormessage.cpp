@@ -1,0 +1,84 @@
+#include "platform/ErrorMessage.h"
+#include "platform/FormLoadError.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct FullStopCase
+{
+    const char *name;
+    std::string message;
+    const char *shown;
+};
+
+class MessageWithFullStop : public testing::TestWithParam<FullStopCase>
+{
+};
+
+TEST_P(MessageWithFullStop, AppendsOnlyAfterBytesAboveTheFullStop)
+{
+    EXPECT_EQ(platform::MessageWithFullStop(GetParam().message).toStdString(), GetParam().shown);
+}
+
+const FullStopCase fullStopCases[] = {
+    {"Apostrophe", "'abc' is not a valid integer value", "'abc' is not a valid integer value."},
+    {"AlreadyEnds", "Done.", "Done."},
+    {"Exclamation", "Stop!", "Stop!"}, // "!" sorts below "."
+    {"Comma", "Wait,", "Wait,"}, // so does ","
+    {"Slash", "a/", "a/."}, // "/" sorts above "."
+    {"Digit", "code 7", "code 7."},
+    {"CyrillicLastLetter", "ошибка", "ошибка."}, // a UTF-8 byte above 0x7F
+    {"Empty", "", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, MessageWithFullStop, testing::ValuesIn(fullStopCases),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ShortenedForDisplay, LeavesOrdinaryMessagesAlone)
+{
+    const QString message = QStringLiteral("'abc' is not a valid integer value.");
+    EXPECT_EQ(platform::ShortenedForDisplay(message), message);
+}
+
+TEST(ShortenedForDisplay, KeepsBothEndsOfAHugeMessage)
+{
+    const QString quoted = QStringLiteral("'%1' is not a valid integer value.")
+                               .arg(QString(100000, u'7').replace(0, 3, QStringLiteral("abc")));
+    const QString shown = platform::ShortenedForDisplay(quoted);
+    EXPECT_LT(shown.size(), 200);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("'abc777")));
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("777' is not a valid integer value.")));
+    EXPECT_TRUE(shown.contains(u'\u2026'));
+}
+
+TEST(ShortenedForDisplay, NeverSplitsASurrogatePair)
+{
+    // U+1F600 takes two UTF-16 units; a cut between them would leave a
+    // broken character at either end of the ellipsis.
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QString message;
+    while (message.size() < 1000)
+        message += emoji;
+    const QString shown = platform::ShortenedForDisplay(message);
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (shown.at(i).isHighSurrogate()) {
+            ASSERT_LT(i + 1, shown.size());
+            EXPECT_TRUE(shown.at(i + 1).isLowSurrogate()) << "at " << i;
+            ++i;
+        } else {
+            EXPECT_FALSE(shown.at(i).isLowSurrogate()) << "at " << i;
+        }
+    }
+}
+
+TEST(ExceptionClassName, NamesTheDynamicClass)
+{
+    const platform::EFormLoadError error("broken");
+    const std::exception &asBase = error;
+    EXPECT_EQ(platform::ExceptionClassName(asBase).toStdString(), "platform::EFormLoadError");
+}
+
+} // namespace

@@ -1,0 +1,523 @@
+#include "platform/TApplication.h"
+#include "ui/Unit1.h"
+
+#include <QAccessible>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <limits>
+#include <memory>
+
+using platform::Application;
+using platform::TApplication;
+
+Q_DECLARE_METATYPE(Qt::Key)
+Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
+
+namespace {
+
+// What an error box showed, read from it before it was closed.
+struct BoxSeen
+{
+    bool shown = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttonCount = 0;
+    Qt::TextFormat format = Qt::AutoText;
+    QWidget *owner = nullptr;
+    bool fitsOnScreen = false;
+    bool okVisible = false;
+};
+
+// Waits for the next modal message box, reads it, and closes it with Enter,
+// as a user would. The caller triggers the box after calling this.
+void closeNextBox(BoxSeen &seen)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, poll, [&seen, poll] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        seen.shown = true;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        seen.buttonCount = int(box->buttons().size());
+        seen.format = box->textFormat();
+        seen.owner = box->parentWidget();
+        const QRect screen = box->screen()->availableGeometry();
+        seen.fitsOnScreen = screen.contains(box->frameGeometry());
+        QAbstractButton *ok = box->button(QMessageBox::Ok);
+        seen.okVisible = ok && ok->isVisible()
+            && screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()));
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    poll->start();
+}
+
+QString verdictOf(const TForm1 *form)
+{
+    return form->Panel1->text();
+}
+
+} // namespace
+
+class tst_Form1 : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TApplication> application;
+
+    void typeInto(QLineEdit *field, const QString &text)
+    {
+        field->setFocus(Qt::OtherFocusReason);
+        field->clear();
+        QTest::keyClicks(field, text);
+    }
+
+    // Presses OK with the given field texts and returns the box it showed.
+    BoxSeen pressOkExpectingBox(const QString &weight, const QString &height)
+    {
+        Form1->Edit1->setText(weight);
+        Form1->Edit2->setText(height);
+        Form1->Button1->setFocus(Qt::OtherFocusReason);
+        BoxSeen seen;
+        closeNextBox(seen);
+        QTest::keyClick(Form1->Button1, Qt::Key_Space);
+        return seen;
+    }
+
+private slots:
+    void init()
+    {
+        application = std::make_unique<TApplication>(QCoreApplication::applicationFilePath());
+        Application = application.get();
+        Application->CreateForm(Form1);
+        Application->ShowMainForm(TApplication::ShowNormal);
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+    }
+
+    void cleanup()
+    {
+        application.reset();
+        Application = nullptr;
+        Form1 = nullptr;
+        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    void startsEmptyWithOkFocused()
+    {
+        QVERIFY(Form1->Edit1->text().isEmpty());
+        QVERIFY(Form1->Edit2->text().isEmpty());
+        QVERIFY(verdictOf(Form1).isEmpty());
+        QTRY_COMPARE(QApplication::focusWidget(), Form1->Button1);
+        QCOMPARE(Form1->windowTitle(), QStringLiteral("Кварбел"));
+    }
+
+    void enterAtStartShowsEmptyTextError()
+    {
+        QTRY_COMPARE(QApplication::focusWidget(), Form1->Button1);
+        BoxSeen seen;
+        closeNextBox(seen);
+        QTest::keyClick(Form1->Button1, Qt::Key_Return);
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.text, QStringLiteral("'' is not a valid integer value."));
+    }
+
+    void layoutMatchesTheDesign_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("Button1") << "Button1" << QRect(48, 184, 75, 25);
+        QTest::newRow("Edit1") << "Edit1" << QRect(176, 72, 121, 21);
+        QTest::newRow("Edit2") << "Edit2" << QRect(176, 136, 121, 21);
+        QTest::newRow("Panel1") << "Panel1" << QRect(160, 184, 201, 41);
+    }
+
+    void layoutMatchesTheDesign()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        auto *widget = Form1->findChild<QWidget *>(name);
+        QVERIFY(widget);
+        QCOMPARE(widget->geometry(), geometry);
+    }
+
+    void windowOpensAtItsDesignedPlace()
+    {
+        // No window manager runs under the tests, so the frame is empty and
+        // the outer size is the client size.
+        QCOMPARE(Form1->frameGeometry(), QRect(251, 151, 386, 287));
+    }
+
+    void labelsSizeThemselvesToTheirCaptions()
+    {
+        for (QLabel *label :
+            {static_cast<QLabel *>(Form1->Label1), static_cast<QLabel *>(Form1->Label2)}) {
+            QCOMPARE(label->pos(), label == Form1->Label1 ? QPoint(24, 72) : QPoint(24, 136));
+            QCOMPARE(label->size(), label->sizeHint());
+            QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
+            // Nothing of the caption reaches into its field.
+            QVERIFY(label->geometry().right() < Form1->Edit1->x());
+        }
+        QCOMPARE(Form1->Label1->text(), QStringLiteral("Введите вес"));
+        QCOMPARE(Form1->Label2->text(), QStringLiteral("Введите рост"));
+        QCOMPARE(Form1->Button1->text(), QStringLiteral("OK"));
+    }
+
+    void coloursAndFontsMatchTheDesign()
+    {
+        QCOMPARE(Form1->palette().color(QPalette::Window), QColor(166, 202, 240));
+        const QColor fuchsia(255, 0, 255);
+        for (QWidget *w :
+            {static_cast<QWidget *>(Form1->Label1), static_cast<QWidget *>(Form1->Label2)}) {
+            QCOMPARE(w->palette().color(QPalette::WindowText), fuchsia);
+            QCOMPARE(w->font().pixelSize(), 19);
+            QVERIFY(w->font().bold() && w->font().italic() && w->font().underline());
+            QVERIFY(!w->autoFillBackground()); // the sky blue shows behind the text
+        }
+        for (QWidget *w : {static_cast<QWidget *>(Form1->Button1),
+                 static_cast<QWidget *>(Form1->Edit1), static_cast<QWidget *>(Form1->Edit2)}) {
+            QCOMPARE(w->font().pixelSize(), 11);
+            QVERIFY(!w->font().bold());
+        }
+        QCOMPARE(Form1->Panel1->palette().color(QPalette::WindowText), fuchsia);
+        QCOMPARE(Form1->Panel1->font().pixelSize(), 11);
+        QVERIFY(Form1->Panel1->font().bold());
+        // The stand-in face is the one actually used, not a fallback.
+        QCOMPARE(QFontInfo(Form1->Panel1->font()).family(), QStringLiteral("Liberation Sans"));
+    }
+
+    void panelIsPaintedWithButtonFaceAndBevels()
+    {
+        Form1->Panel1->SetCaption("Ваш вес оптимален");
+        const QImage image = Form1->Panel1->grab().toImage();
+        const QPalette &colours = Form1->Panel1->palette();
+        // The corner pixels are the outer bevel's light and dark edges, the
+        // middle away from the text is the button face.
+        const auto rgb = [&image](int x, int y) { return image.pixel(x, y); };
+        QCOMPARE(rgb(0, 0), colours.color(QPalette::Light).rgb());
+        QCOMPARE(rgb(image.width() - 1, image.height() - 1), colours.color(QPalette::Dark).rgb());
+        QCOMPARE(rgb(7, image.height() / 2), colours.color(QPalette::Button).rgb());
+        // The inner bevel starts three pixels in: a dark bottom edge again,
+        // and the face only inside it.
+        QCOMPARE(rgb(image.width() / 2, image.height() - 4), colours.color(QPalette::Dark).rgb());
+        QCOMPARE(rgb(image.width() / 2, image.height() - 7), colours.color(QPalette::Button).rgb());
+    }
+
+    void everyThreeDigitVerdictFitsInsideTheBevels()
+    {
+        const int inner = Form1->Panel1->width() - 4 * Form1->Panel1->BevelWidth();
+        const QFontMetrics metrics(Form1->Panel1->font());
+        for (const char *verdict : {"Вам надо поправиться на100кг.", "Вам надо похудеть на999кг.",
+                 "Вам надо поправиться на999кг.", "Ваш вес оптимален"}) {
+            QVERIFY2(metrics.horizontalAdvance(QString::fromUtf8(verdict)) <= inner, verdict);
+        }
+    }
+
+    void tooLongCaptionIsCutAtTheBevels()
+    {
+        Form1->Panel1->SetCaption(std::string(200, 'W'));
+        const QImage image = Form1->Panel1->grab().toImage();
+        const QColor fuchsia(255, 0, 255);
+        // Text reaches both inner edges but never the bevels.
+        bool textNearLeft = false;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < 6; ++x)
+                QVERIFY(image.pixelColor(x, y) != fuchsia);
+            for (int x = image.width() - 6; x < image.width(); ++x)
+                QVERIFY(image.pixelColor(x, y) != fuchsia);
+            textNearLeft |= image.pixelColor(7, y) == fuchsia || image.pixelColor(8, y) == fuchsia;
+        }
+        QVERIFY(textNearLeft);
+    }
+
+    void resizingLeavesEveryControlInPlace_data()
+    {
+        QTest::addColumn<int>("showCommand");
+        QTest::newRow("resized") << 0;
+        QTest::newRow("maximized") << int(TApplication::ShowMaximized);
+    }
+
+    void resizingLeavesEveryControlInPlace()
+    {
+        QFETCH(int, showCommand);
+        QList<QRect> before;
+        const QList<QWidget *> controls
+            = Form1->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        for (QWidget *w : controls)
+            before << w->geometry();
+        if (showCommand == TApplication::ShowMaximized)
+            Form1->showMaximized();
+        else
+            Form1->resize(900, 700);
+        // Without a window manager nothing enlarges a maximized window, but
+        // its state changes all the same.
+        QTRY_VERIFY(Form1->width() > 386 || Form1->isMaximized());
+        for (qsizetype i = 0; i < controls.size(); ++i)
+            QCOMPARE(controls[i]->geometry(), before[i]);
+    }
+
+    void showCommands_data()
+    {
+        QTest::addColumn<int>("showCommand");
+        QTest::addColumn<Qt::WindowStates>("state");
+        QTest::newRow("normal") << 1 << Qt::WindowStates(Qt::WindowNoState);
+        QTest::newRow("maximized") << 3 << Qt::WindowStates(Qt::WindowMaximized);
+        QTest::newRow("minimized") << 7 << Qt::WindowStates(Qt::WindowMinimized);
+        QTest::newRow("unknown") << 42 << Qt::WindowStates(Qt::WindowNoState);
+    }
+
+    void showCommands()
+    {
+        QFETCH(int, showCommand);
+        QFETCH(Qt::WindowStates, state);
+        // A fresh application, so the form is shown by the command alone.
+        application = std::make_unique<TApplication>(QCoreApplication::applicationFilePath());
+        Application = application.get();
+        Application->CreateForm(Form1);
+        Application->ShowMainForm(showCommand);
+        QVERIFY(QTest::qWaitForWindowExposed(Form1) || state == Qt::WindowMinimized);
+        QCOMPARE(Form1->windowState(), state);
+        QCOMPARE(Form1->Panel1->geometry(), QRect(160, 184, 201, 41));
+    }
+
+    void focusMoves_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("to");
+        const Qt::KeyboardModifiers none = Qt::NoModifier;
+        QTest::newRow("tab from OK") << "Button1" << Qt::Key_Tab << none << "Edit1";
+        QTest::newRow("tab from weight") << "Edit1" << Qt::Key_Tab << none << "Edit2";
+        QTest::newRow("tab skips the panel") << "Edit2" << Qt::Key_Tab << none << "Button1";
+        QTest::newRow("shift-tab from OK")
+            << "Button1" << Qt::Key_Backtab << Qt::KeyboardModifiers(Qt::ShiftModifier) << "Edit2";
+        QTest::newRow("shift-tab from weight")
+            << "Edit1" << Qt::Key_Backtab << Qt::KeyboardModifiers(Qt::ShiftModifier) << "Button1";
+        QTest::newRow("ctrl-tab stays")
+            << "Button1" << Qt::Key_Tab << Qt::KeyboardModifiers(Qt::ControlModifier) << "Button1";
+        QTest::newRow("alt-tab stays")
+            << "Edit1" << Qt::Key_Tab << Qt::KeyboardModifiers(Qt::AltModifier) << "Edit1";
+        QTest::newRow("ctrl-tab in field stays")
+            << "Edit2" << Qt::Key_Tab << Qt::KeyboardModifiers(Qt::ControlModifier) << "Edit2";
+        QTest::newRow("right from OK") << "Button1" << Qt::Key_Right << none << "Edit1";
+        QTest::newRow("down from OK") << "Button1" << Qt::Key_Down << none << "Edit1";
+        QTest::newRow("left from OK reaches panel")
+            << "Button1" << Qt::Key_Left << none << "Panel1";
+        QTest::newRow("up from OK reaches panel") << "Button1" << Qt::Key_Up << none << "Panel1";
+        QTest::newRow("right from panel wraps to OK")
+            << "Panel1" << Qt::Key_Right << none << "Button1";
+        QTest::newRow("left from panel") << "Panel1" << Qt::Key_Left << none << "Edit2";
+        QTest::newRow("tab from panel") << "Panel1" << Qt::Key_Tab << none << "Button1";
+        QTest::newRow("arrows move the caret in a field")
+            << "Edit1" << Qt::Key_Right << none << "Edit1";
+        QTest::newRow("down in a field") << "Edit2" << Qt::Key_Down << none << "Edit2";
+        QTest::newRow("alt-right on OK stays")
+            << "Button1" << Qt::Key_Right << Qt::KeyboardModifiers(Qt::AltModifier) << "Button1";
+    }
+
+    void focusMoves()
+    {
+        QFETCH(QString, from);
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, to);
+        auto *start = Form1->findChild<QWidget *>(from);
+        start->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), start);
+        QTest::keyClick(start, key, modifiers);
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), to);
+    }
+
+    void okActivation_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("activates");
+        const Qt::KeyboardModifiers none = Qt::NoModifier;
+        QTest::newRow("space on OK") << "Button1" << Qt::Key_Space << none << true;
+        QTest::newRow("return on OK") << "Button1" << Qt::Key_Return << none << true;
+        QTest::newRow("keypad enter on OK")
+            << "Button1" << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier) << true;
+        QTest::newRow("shift-return on OK")
+            << "Button1" << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ShiftModifier) << false;
+        QTest::newRow("ctrl-return on OK")
+            << "Button1" << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
+        QTest::newRow("alt-return on OK")
+            << "Button1" << Qt::Key_Return << Qt::KeyboardModifiers(Qt::AltModifier) << false;
+        QTest::newRow("escape on OK") << "Button1" << Qt::Key_Escape << none << false;
+        QTest::newRow("return in weight") << "Edit1" << Qt::Key_Return << none << false;
+        QTest::newRow("return in height") << "Edit2" << Qt::Key_Return << none << false;
+        QTest::newRow("keypad enter in height")
+            << "Edit2" << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier) << false;
+        QTest::newRow("return on panel") << "Panel1" << Qt::Key_Return << none << false;
+        QTest::newRow("escape in field") << "Edit1" << Qt::Key_Escape << none << false;
+    }
+
+    void okActivation()
+    {
+        QFETCH(QString, focus);
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, activates);
+        Form1->Edit1->setText(QStringLiteral("80"));
+        Form1->Edit2->setText(QStringLiteral("170"));
+        QSignalSpy clicks(Form1->Button1, &QAbstractButton::clicked);
+        auto *target = Form1->findChild<QWidget *>(focus);
+        target->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), target);
+        QTest::keyClick(target, key, modifiers);
+        QCOMPARE(clicks.size(), activates ? 1 : 0);
+        QCOMPARE(
+            verdictOf(Form1), activates ? QStringLiteral("Вам надо похудеть на10кг.") : QString());
+        QVERIFY(Form1->isVisible());
+    }
+
+    void mouseClickShowsTheVerdictAndKeepsTheFields()
+    {
+        typeInto(Form1->Edit1, QStringLiteral("80"));
+        typeInto(Form1->Edit2, QStringLiteral("170"));
+        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        QCOMPARE(verdictOf(Form1), QStringLiteral("Вам надо похудеть на10кг."));
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("80"));
+        QCOMPARE(Form1->Edit2->text(), QStringLiteral("170"));
+        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        QCOMPARE(verdictOf(Form1), QStringLiteral("Вам надо похудеть на10кг."));
+        QCOMPARE(QApplication::focusWidget(), Form1->Button1);
+    }
+
+    void badHeightKeepsTheVerdictAndShowsTheError()
+    {
+        typeInto(Form1->Edit1, QStringLiteral("65"));
+        typeInto(Form1->Edit2, QStringLiteral("170"));
+        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        QCOMPARE(verdictOf(Form1), QStringLiteral("Вам надо поправиться на5кг."));
+
+        const BoxSeen seen = pressOkExpectingBox(QStringLiteral("65"), QStringLiteral("abc"));
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.text, QStringLiteral("'abc' is not a valid integer value."));
+        QCOMPARE(seen.title, Application->Title());
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.buttonCount, 1);
+        QCOMPARE(seen.owner, static_cast<QWidget *>(Form1));
+        QCOMPARE(verdictOf(Form1), QStringLiteral("Вам надо поправиться на5кг."));
+
+        // The window takes input again where it left off.
+        QTRY_VERIFY(Form1->isActiveWindow());
+        QTRY_COMPARE(QApplication::focusWidget(), Form1->Button1);
+        Form1->Edit2->setText(QStringLiteral("150"));
+        QTest::keyClick(Form1->Button1, Qt::Key_Return);
+        QCOMPARE(verdictOf(Form1), QStringLiteral("Вам надо похудеть на15кг."));
+    }
+
+    void bothFieldsBadNamesTheWeight()
+    {
+        const BoxSeen seen = pressOkExpectingBox(QStringLiteral("heavy"), QStringLiteral("tall"));
+        QCOMPARE(seen.text, QStringLiteral("'heavy' is not a valid integer value."));
+    }
+
+    void focusInAFieldComesBackAfterTheBox()
+    {
+        Form1->Edit1->setText(QStringLiteral("x"));
+        Form1->Edit2->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), Form1->Edit2);
+        BoxSeen seen;
+        closeNextBox(seen);
+        // A click that does not take the focus: the handler runs while the
+        // height field has it.
+        Form1->Button1->click();
+        QVERIFY(seen.shown);
+        QTRY_VERIFY(Form1->isActiveWindow());
+        QTRY_COMPARE(QApplication::focusWidget(), Form1->Edit2);
+    }
+
+    void markupIsShownAsPlainText_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("bold") << "<b>x</b>";
+        QTest::newRow("image") << "<img src=\"file:///etc/passwd\">";
+        QTest::newRow("entity") << "&lt;&amp;";
+    }
+
+    void markupIsShownAsPlainText()
+    {
+        QFETCH(QString, typed);
+        const BoxSeen seen = pressOkExpectingBox(typed, QStringLiteral("170"));
+        QCOMPARE(seen.format, Qt::PlainText);
+        QCOMPARE(seen.text, QStringLiteral("'%1' is not a valid integer value.").arg(typed));
+    }
+
+    void hugeTextGivesABoxThatFitsTheScreen()
+    {
+        const QString typed(100000, u'9');
+        const BoxSeen seen = pressOkExpectingBox(typed, QStringLiteral("170"));
+        QVERIFY(seen.shown);
+        QVERIFY(seen.fitsOnScreen);
+        QVERIFY(seen.okVisible);
+        QVERIFY(seen.text.endsWith(QStringLiteral("999' is not a valid integer value.")));
+        QCOMPARE(Form1->Edit1->text().size(), 100000); // the field keeps every character
+    }
+
+    void fieldsTakeTextOfAnyLength()
+    {
+        QCOMPARE(Form1->Edit1->maxLength(), std::numeric_limits<int>::max());
+        const QString longText(40000, u'1');
+        Form1->Edit1->setFocus(Qt::OtherFocusReason);
+        Form1->Edit1->insert(longText);
+        QCOMPARE(Form1->Edit1->text(), longText);
+    }
+
+    void fieldsSelectAllUnlessClicked_data()
+    {
+        QTest::addColumn<bool>("byMouse");
+        QTest::newRow("by tab") << false;
+        QTest::newRow("by mouse") << true;
+    }
+
+    void fieldsSelectAllUnlessClicked()
+    {
+        QFETCH(bool, byMouse);
+        Form1->Edit1->setText(QStringLiteral("12345"));
+        Form1->Edit1->deselect();
+        Form1->Button1->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), Form1->Button1);
+        if (byMouse)
+            QTest::mouseClick(Form1->Edit1, Qt::LeftButton, {}, QPoint(5, 10));
+        else
+            QTest::keyClick(Form1->Button1, Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), Form1->Edit1);
+        QCOMPARE(Form1->Edit1->selectedText(), byMouse ? QString() : QStringLiteral("12345"));
+    }
+
+    void closingTheMainFormEndsTheLoop()
+    {
+        QTimer::singleShot(0, Form1, [] { Form1->close(); });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        bool timedOut = false;
+        connect(&watchdog, &QTimer::timeout, [&timedOut] {
+            timedOut = true;
+            QCoreApplication::quit();
+        });
+        watchdog.start(10000);
+        Application->Run(TApplication::ShowNormal);
+        QVERIFY(!timedOut);
+        QVERIFY(!Form1->isVisible());
+    }
+};
+
+QTEST_MAIN(tst_Form1)
+#include "tst_form1.moc"

@@ -1,0 +1,12 @@
+#include "ui/Unit1.h"
+
+#include "assessment/WeightAssessment.h"
+
+TForm1 *Form1 = nullptr;
+
+void TForm1::Button1Click(QObject *)
+{
+    const std::string weightText = Edit1->Text();
+    const std::string heightText = Edit2->Text();
+    Panel1->SetCaption(weight::AssessWeight(weightText, heightText));
+}
