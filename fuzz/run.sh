@@ -49,6 +49,7 @@ if [ ! -f "$buildDir/CMakeCache.txt" ] && command -v ninja >/dev/null; then
 fi
 cmake -S . -B "$buildDir" "${configure[@]}" >/dev/null
 cmake --build "$buildDir" --target fuzzers --parallel "$(nproc)"
+buildDir=$(cd "$buildDir" && pwd)
 
 if [ -n "${FUZZ_WORK_DIR:-}" ]; then
     workDir=$FUZZ_WORK_DIR
@@ -74,11 +75,22 @@ fuzzPhase() {
     "$binary" "$dir/corpus" -max_total_time="$time" -timeout=1 -rss_limit_mb=2048 \
         -dict=fuzz/numbers.dict -print_final_stats=1 -artifact_prefix="$dir/findings/" \
         "${parallel[@]}" "$@" </dev/null >"$log" 2>&1 || status=$?
-    grep -E '^#[0-9]+[[:space:]]+(INITED|DONE)|^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)' \
-        "$log" | sed 's/^/   /' || true
+    {
+        grep -E '^#[0-9]+[[:space:]]+(INITED|DONE)|^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)' \
+            "$log" || true
+        # With -fork the children report instead; the last line sums them up.
+        grep -E '^#[0-9]+: cov:' "$log" | tail -n 1 || true
+    } | sed 's/^/   /'
     if [ "$status" -ne 0 ] || [ -n "$(ls -A "$dir/findings")" ]; then
-        echo "!! $fuzzer found a fault (exit status $status); the end of its log ($log):"
-        tail -n 60 "$log" | sed 's/^/   /'
+        echo "!! $fuzzer found a fault (exit status $status); full log: $log"
+        # From the first report (a mismatch, a sanitizer error, a timeout)
+        # through the stack trace to the line naming the saved input.
+        local report
+        report=$(sed -n '/MISMATCH with the reference model\|ERROR: \|runtime error: \|ALARM: /,$p' \
+            "$log" | head -n 40)
+        grep -q 'Test unit written to' <<<"$report" ||
+            report+=$'\n'$(grep -h 'Test unit written to' "$log" || true)
+        sed 's/^/   /' <<<"$report"
         return 1
     fi
 }
