@@ -77,7 +77,14 @@ test)
     configureAndBuild "$preset"
     startTestDisplay
     export QT_QPA_PLATFORM=xcb
-    dbus-run-session -- ctest --preset "$preset" --parallel "$(nproc)"
+    # A session bus of our own, with the accessibility bus started on it and
+    # Qt's bridge kept on, as when a screen reader runs; all of it ends with
+    # the session.
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    dbus-run-session -- sh -c '
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+            org.a11y.Bus.GetAddress >/dev/null 2>&1 || true
+        exec ctest --preset "$0" --parallel "$(nproc)"' "$preset"
     ;;
 *)
     echo "usage: $0 run | test [default|asan|release]" >&2

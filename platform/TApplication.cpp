@@ -2,6 +2,7 @@
 
 #include "platform/ErrorMessage.h"
 #include "platform/FontSubstitutes.h"
+#include "platform/FormAccessibility.h"
 #include "platform/Title.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ TApplication::TApplication(const QString &programFilePath)
     // it is still open; an error box closing must not.
     QApplication::setQuitOnLastWindowClosed(false);
     RegisterFontSubstitutes();
+    RegisterFormAccessibility();
 }
 
 TApplication::~TApplication()

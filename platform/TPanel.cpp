@@ -17,6 +17,8 @@ TPanel::TPanel(QWidget *parent)
 
 void TPanel::SetCaption(std::string_view utf8Caption)
 {
+    // QLabel announces a new text to assistive technology as a change of
+    // its accessible name, which is what a screen reader reads out.
     setText(QString::fromUtf8(utf8Caption.data(), qsizetype(utf8Caption.size())));
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/TForm.h"
+
+#include "ui_BrokenForm.h"
+
+// A form whose description binds a click to a handler it does not publish,
+// so that creating it fails the way a damaged description would.
+class TBrokenForm : public platform::TForm, public Ui::TBROKENFORM
+{
+    Q_OBJECT
+
+public:
+    using TForm::TForm;
+
+    void Button1Click(QObject *) { }
+
+    static constexpr PublishedMethod<TBrokenForm> PublishedMethods[] = {
+        {"Button1Click", &TBrokenForm::Button1Click},
+    };
+};

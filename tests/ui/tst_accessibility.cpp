@@ -1,0 +1,164 @@
+#include "platform/TApplication.h"
+#include "ui/Unit1.h"
+
+#include <QAccessible>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using platform::Application;
+using platform::TApplication;
+
+namespace {
+
+// Every accessibility event the application raises, as assistive technology
+// would receive it through the bridge.
+QList<QPair<QObject *, QAccessible::Event>> announced;
+
+void recordUpdate(QAccessibleEvent *event)
+{
+    announced.append({event->object(), event->type()});
+}
+
+QString accessibleText(QObject *object, QAccessible::Text which)
+{
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(object);
+    return interface ? interface->text(which) : QStringLiteral("<no interface>");
+}
+
+} // namespace
+
+class tst_Accessibility : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TApplication> application;
+
+private slots:
+    void initTestCase()
+    {
+        // The test command starts the accessibility bus and asks Qt's bridge
+        // to stay on (QT_LINUX_ACCESSIBILITY_ALWAYS_ON), as a running screen
+        // reader would; events are then recorded here instead of sent.
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+        QAccessible::installUpdateHandler(recordUpdate);
+    }
+
+    void init()
+    {
+        announced.clear();
+        application = std::make_unique<TApplication>(QCoreApplication::applicationFilePath());
+        Application = application.get();
+        Application->CreateForm(Form1);
+        Application->ShowMainForm(TApplication::ShowNormal);
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+    }
+
+    void cleanup()
+    {
+        application.reset();
+        Application = nullptr;
+        Form1 = nullptr;
+        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    void controlsExposeTheirTexts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QAccessible::Role>("role");
+        QTest::addColumn<QString>("accessibleName");
+        QTest::newRow("weight label") << "Label1" << QAccessible::StaticText << "Введите вес";
+        QTest::newRow("height label") << "Label2" << QAccessible::StaticText << "Введите рост";
+        QTest::newRow("weight field named by its label")
+            << "Edit1" << QAccessible::EditableText << "Введите вес";
+        QTest::newRow("height field named by its label")
+            << "Edit2" << QAccessible::EditableText << "Введите рост";
+        QTest::newRow("button") << "Button1" << QAccessible::Button << "OK";
+        QTest::newRow("window") << "Form1" << QAccessible::Window << "Кварбел";
+    }
+
+    void controlsExposeTheirTexts()
+    {
+        QFETCH(QString, name);
+        QFETCH(QAccessible::Role, role);
+        QFETCH(QString, accessibleName);
+        QObject *object = name == QLatin1String("Form1") ? static_cast<QObject *>(Form1)
+                                                         : Form1->findChild<QObject *>(name);
+        QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(object);
+        QVERIFY(interface);
+        QCOMPARE(interface->role(), role);
+        QCOMPARE(interface->text(QAccessible::Name), accessibleName);
+    }
+
+    void labelsAreLinkedToTheirFields()
+    {
+        QAccessibleInterface *field = QAccessible::queryAccessibleInterface(Form1->Edit1);
+        const auto labelledBy = field->relations(QAccessible::Label);
+        QCOMPARE(labelledBy.size(), 1);
+        QCOMPARE(labelledBy.first().first->object(), static_cast<QObject *>(Form1->Label1));
+        QCOMPARE(accessibleText(Form1->Edit2, QAccessible::Value), QString());
+        Form1->Edit2->setText(QStringLiteral("170"));
+        QCOMPARE(accessibleText(Form1->Edit2, QAccessible::Value), QStringLiteral("170"));
+    }
+
+    void panelAnnouncesEachNewVerdict()
+    {
+        Form1->Edit1->setText(QStringLiteral("80"));
+        Form1->Edit2->setText(QStringLiteral("170"));
+        announced.clear();
+        QTest::keyClick(Form1->Button1, Qt::Key_Space);
+        QCOMPARE(accessibleText(Form1->Panel1, QAccessible::Name),
+            QStringLiteral("Вам надо похудеть на10кг."));
+        QVERIFY(announced.contains(
+            qMakePair(static_cast<QObject *>(Form1->Panel1), QAccessible::NameChanged)));
+
+        announced.clear();
+        Form1->Edit1->setText(QStringLiteral("70"));
+        QTest::keyClick(Form1->Button1, Qt::Key_Space);
+        QCOMPARE(
+            accessibleText(Form1->Panel1, QAccessible::Name), QStringLiteral("Ваш вес оптимален"));
+        QVERIFY(announced.contains(
+            qMakePair(static_cast<QObject *>(Form1->Panel1), QAccessible::NameChanged)));
+    }
+
+    void errorBoxExposesTitleAndText()
+    {
+        Form1->Edit1->setText(QStringLiteral("abc"));
+        QString boxName;
+        QString boxTexts;
+        QTimer poll;
+        poll.setInterval(5);
+        connect(&poll, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            poll.stop();
+            QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(box);
+            boxName = interface->text(QAccessible::Name);
+            // The message is read from the box's descendants, as a screen
+            // reader walking the dialog does.
+            const std::function<void(QAccessibleInterface *)> walk
+                = [&](QAccessibleInterface *node) {
+                      for (int i = 0; i < node->childCount(); ++i) {
+                          boxTexts += node->child(i)->text(QAccessible::Name) + u'\n';
+                          walk(node->child(i));
+                      }
+                  };
+            walk(interface);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        poll.start();
+        QTest::keyClick(Form1->Button1, Qt::Key_Space);
+        QCOMPARE(boxName, Application->Title());
+        QVERIFY2(boxTexts.contains(QStringLiteral("'abc' is not a valid integer value.")),
+            qPrintable(boxTexts));
+        QVERIFY(boxTexts.contains(QStringLiteral("OK")));
+    }
+};
+
+QTEST_MAIN(tst_Accessibility)
+#include "tst_accessibility.moc"
