@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QIcon>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -100,12 +99,6 @@ int RunProgram(int &argc, char **argv, void (*mainBlock)())
     std::optional<StartupMessages> startup(std::in_place, argc > 0 ? argv[0] : "program");
     QApplication qtApplication(argc, argv);
     startup.reset();
-
-    // The program's icon resource, with larger renderings where it has them.
-    QIcon icon(QStringLiteral(":/MAINICON"));
-    icon.addFile(QStringLiteral(":/MAINICON@2x"));
-    icon.addFile(QStringLiteral(":/MAINICON@4x"));
-    QApplication::setWindowIcon(icon);
 
     TApplication application(QCoreApplication::applicationFilePath());
     Application = &application;

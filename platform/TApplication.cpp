@@ -6,6 +6,8 @@
 #include "platform/Title.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QIcon>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -29,6 +31,16 @@ TApplication::TApplication(const QString &programFilePath)
     QApplication::setQuitOnLastWindowClosed(false);
     RegisterFontSubstitutes();
     RegisterFormAccessibility();
+
+    // The program's icon resource MAINICON, with larger renderings of the
+    // same picture where the program has them, so HiDPI screens and task
+    // switchers get a sharp one.
+    QIcon icon(QStringLiteral(":/MAINICON"));
+    for (const char *larger : {":/MAINICON-64", ":/MAINICON-128"}) {
+        if (QFile::exists(QLatin1String(larger)))
+            icon.addFile(QLatin1String(larger));
+    }
+    QApplication::setWindowIcon(icon);
 }
 
 TApplication::~TApplication()

@@ -34,12 +34,13 @@ QString run(const QString &tool, const QStringList &arguments, int timeoutMs = 1
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
-// The id of the first visible window whose name matches `pattern`, waiting
-// for it to appear; 0 if none does in time.
-xcb_window_t waitForWindow(const QString &pattern)
+// The id of the first visible window of `program` whose name matches
+// `pattern`, waiting for it to appear; 0 if none does in time.
+xcb_window_t waitForWindow(const QProcess &program, const QString &pattern)
 {
-    const QString found
-        = run(QStringLiteral("xdotool"), {"search", "--sync", "--onlyvisible", "--name", pattern});
+    const QString found = run(QStringLiteral("xdotool"),
+        {"search", "--sync", "--all", "--onlyvisible", "--pid",
+            QString::number(program.processId()), "--name", pattern});
     return found.section(u'\n', 0, 0).toUInt();
 }
 
@@ -114,7 +115,7 @@ private slots:
     {
         QProcess program;
         program.start(programPath);
-        const xcb_window_t window = waitForWindow(QStringLiteral("^Кварбел$"));
+        const xcb_window_t window = waitForWindow(program, QStringLiteral("^Кварбел$"));
         QVERIFY(window);
         askToClose(window);
         const Finished end = waitForEnd(program);
@@ -130,7 +131,7 @@ private slots:
         QVERIFY(QFile::copy(programPath, copy));
         QProcess program;
         program.start(copy);
-        const xcb_window_t window = waitForWindow(QStringLiteral("^Кварбел$"));
+        const xcb_window_t window = waitForWindow(program, QStringLiteral("^Кварбел$"));
         QVERIFY(window);
         // The title is the window class, and is not added to the caption.
         QVERIFY2(windowProperty(window, "WM_CLASS").endsWith(QStringLiteral("\"Weight\"")),
@@ -138,12 +139,18 @@ private slots:
         QCOMPARE(windowProperty(window, "_NET_WM_NAME"),
             QStringLiteral("_NET_WM_NAME(UTF8_STRING) = \"Кварбел\""));
 
-        // OK has the focus at start: Return shows the error box for the
+        // The program activates its window itself, there being no window
+        // manager, and OK has the focus: Return shows the error box for the
         // empty weight, captioned with the title.
-        pressReturnIn(window);
-        const xcb_window_t box = waitForWindow(QStringLiteral("^Weight$"));
+        QTRY_COMPARE(run(QStringLiteral("xdotool"), {"getwindowfocus"}).toUInt(), window);
+        run(QStringLiteral("xdotool"), {"key", "Return"});
+        const xcb_window_t box = waitForWindow(program, QStringLiteral("^Weight$"));
         QVERIFY(box);
         pressReturnIn(box);
+        // The icon goes to the desktop in every size the program has.
+        const QString icon = windowProperty(window, "_NET_WM_ICON");
+        for (const char *size : {"(32 x 32)", "(64 x 64)", "(128 x 128)"})
+            QVERIFY2(icon.contains(QLatin1String(size)), size);
         askToClose(window);
         const Finished end = waitForEnd(program);
         QCOMPARE(end.code, 0);
@@ -153,7 +160,7 @@ private slots:
     {
         QProcess program;
         program.start(brokenProgramPath);
-        const xcb_window_t box = waitForWindow(QStringLiteral("^Application Error$"));
+        const xcb_window_t box = waitForWindow(program, QStringLiteral("^Application Error$"));
         QVERIFY(box);
         pressReturnIn(box);
         const Finished end = waitForEnd(program);
