@@ -191,6 +191,9 @@ private slots:
             QCOMPARE(w->font().pixelSize(), 11);
             QVERIFY(!w->font().bold());
         }
+        QCOMPARE(Form1->Panel1->BevelOuter(), platform::TPanel::bvSpace);
+        QCOMPARE(Form1->Panel1->BevelInner(), platform::TPanel::bvRaised);
+        QCOMPARE(Form1->Panel1->BevelWidth(), 3);
         QCOMPARE(Form1->Panel1->palette().color(QPalette::WindowText), fuchsia);
         QCOMPARE(Form1->Panel1->font().pixelSize(), 11);
         QVERIFY(Form1->Panel1->font().bold());
