@@ -209,6 +209,9 @@ std::string longText(char fill, std::int64_t size)
     return text;
 }
 
+constexpr std::int64_t LongSizeFirst = 1 << 10;
+constexpr std::int64_t LongSizeLast = 1 << 20;
+
 template <typename Convert>
 void runLongRejection(benchmark::State &state, Convert convert, char fill)
 {
@@ -226,6 +229,10 @@ void runLongRejection(benchmark::State &state, Convert convert, char fill)
     state.SetComplexityN(state.range(0));
 }
 
+// Names in the order registered, so the summary reads the same whatever
+// order the runs took (--benchmark_enable_random_interleaving).
+std::vector<std::string> registeredNames;
+
 void registerAll()
 {
     const struct
@@ -236,6 +243,9 @@ void registerAll()
         = {{"typical", &typicalPairs}, {"extreme", &extremePairs}, {"invalid", &invalidPairs}};
     for (const auto &mix : mixes) {
         const auto &pairs = *mix.pairs;
+        for (const char *family :
+            {"StrToInt", "StrToInt.floor", "AssessWeight", "AssessWeight.floor"})
+            registeredNames.push_back(std::string(family) + "/" + mix.name);
         benchmark::RegisterBenchmark((std::string("StrToInt/") + mix.name).c_str(),
             [&pairs](benchmark::State &s) { runConversions(s, weight::StrToInt, pairs); });
         benchmark::RegisterBenchmark((std::string("StrToInt.floor/") + mix.name).c_str(),
@@ -247,15 +257,18 @@ void registerAll()
     }
     for (const char fill : {'1', ' '}) {
         const std::string shape = fill == '1' ? "digits" : "blanks";
+        for (const char *family : {"RejectLong/", "RejectLong.floor/"})
+            for (std::int64_t size = LongSizeFirst; size <= LongSizeLast; size *= 4)
+                registeredNames.push_back(family + shape + "/" + std::to_string(size));
         benchmark::RegisterBenchmark(("RejectLong/" + shape).c_str(),
             [fill](benchmark::State &s) { runLongRejection(s, weight::StrToInt, fill); })
             ->RangeMultiplier(4)
-            ->Range(1 << 10, 1 << 20)
+            ->Range(LongSizeFirst, LongSizeLast)
             ->Complexity(benchmark::oN);
         benchmark::RegisterBenchmark(("RejectLong.floor/" + shape).c_str(),
             [fill](benchmark::State &s) { runLongRejection(s, FloorStrToInt, fill); })
             ->RangeMultiplier(4)
-            ->Range(1 << 10, 1 << 20)
+            ->Range(LongSizeFirst, LongSizeLast)
             ->Complexity(benchmark::oN);
     }
 }
@@ -268,9 +281,12 @@ void registerAll()
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
-    RatioReporter()
+    explicit RatioReporter(const std::vector<std::string> &names)
         : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None)
-    { }
+    {
+        for (const std::string &name : names)
+            timing(name);
+    }
 
     void ReportRuns(const std::vector<Run> &runs) override
     {
@@ -295,12 +311,14 @@ public:
         char line[160];
         out << "\nratio to floor (cpu time, target <= 1.50)\n";
         for (const Timing &floor : timings) {
+            if (!floor.measured())
+                continue;
             const auto dot = floor.key.find(".floor");
             if (dot == std::string::npos)
                 continue;
             const std::string production = floor.key.substr(0, dot) + floor.key.substr(dot + 6);
             const Timing *measured = find(production);
-            if (!measured)
+            if (!measured || !measured->measured())
                 continue;
             const double ratio = measured->time() / floor.time();
             std::snprintf(line, sizeof line, "  %-28s %7.2fx%s\n", production.c_str(), ratio,
@@ -312,7 +330,7 @@ public:
         out << "\nlong rejection: ns per byte overall, and per added byte since the size before\n";
         const Timing *before = nullptr;
         for (const Timing &t : timings) {
-            if (t.key.rfind("RejectLong", 0) != 0)
+            if (t.key.rfind("RejectLong", 0) != 0 || !t.measured())
                 continue;
             const double bytes = std::strtod(t.key.c_str() + t.key.rfind('/') + 1, nullptr);
             const bool sameShape = before
@@ -338,6 +356,8 @@ private:
         std::string key;
         std::vector<double> samples;
         std::optional<double> median;
+
+        bool measured() const { return median || !samples.empty(); }
 
         double time() const
         {
@@ -377,7 +397,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RatioReporter reporter;
+    RatioReporter reporter(registeredNames);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -13,6 +13,12 @@
 #include <cstring>
 #include <vector>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
+
 namespace bench {
 
 namespace {
@@ -26,12 +32,15 @@ public:
     { }
 
     bool painted = false;
+    int paints = 0;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             painted = true;
+            ++paints;
+        }
         return QObject::eventFilter(watched, event);
     }
 };
@@ -53,11 +62,22 @@ void printEpochMicroseconds(const char *what)
     std::fflush(stdout);
 }
 
+// One timed round. Under callgrind started with --collect-atstart=no only
+// these rounds are counted.
+void TimedRound(const PanelChange &change, int round, PaintWatch &watch)
+{
+    CALLGRIND_TOGGLE_COLLECT;
+    change(round);
+    waitForPaint(watch);
+    CALLGRIND_TOGGLE_COLLECT;
+}
+
 void runClickRounds(QWidget *window, QWidget *panel, int rounds, const PanelChange &change,
     const PanelChange &prepare)
 {
     auto *watch = new PaintWatch(panel);
     panel->installEventFilter(watch);
+    int timedPaints = 0;
     std::vector<double> micros;
     micros.reserve(static_cast<std::size_t>(rounds));
     for (int round = 0; round < rounds; ++round) {
@@ -68,15 +88,19 @@ void runClickRounds(QWidget *window, QWidget *panel, int rounds, const PanelChan
             watch->painted = false;
         }
         const auto start = std::chrono::steady_clock::now();
-        change(round);
-        waitForPaint(*watch);
+        const int paintsBefore = watch->paints;
+        TimedRound(change, round, *watch);
+        timedPaints += watch->paints - paintsBefore;
         const std::chrono::duration<double, std::micro> took
             = std::chrono::steady_clock::now() - start;
         micros.push_back(took.count());
     }
     std::sort(micros.begin(), micros.end());
-    std::printf("update-to-repaint-us rounds %d median %.1f min %.1f p90 %.1f\n", rounds,
-        micros[micros.size() / 2], micros.front(), micros[micros.size() * 9 / 10]);
+    // One panel paint per round is the change itself; more would mean it
+    // is painted twice.
+    std::printf("update-to-repaint-us rounds %d median %.1f min %.1f p90 %.1f panel-paints %d\n",
+        rounds, micros[micros.size() / 2], micros.front(), micros[micros.size() * 9 / 10],
+        timedPaints);
     std::fflush(stdout);
 }
 

@@ -193,6 +193,25 @@ for ((i = 0; i < clickRuns; i++)); do
 done
 floorClick=$(median <"$work/floor.click")
 weightClick=$(median <"$work/weight.click")
-printf '  bare QLabel setText + repaint   median %8.1f us\n' "$floorClick"
-printf '  OK press -> Panel1 repainted    median %8.1f us   ratio %sx\n' "$weightClick" \
-    "$(ratio "$weightClick" "$floorClick")"
+
+# Instructions of the timed rounds alone, per round.
+clickInstructions() {
+    valgrind --tool=callgrind --collect-atstart=no \
+        --callgrind-out-file="$work/$1.click.cg" "$bin/$1" --click "$clicks" >/dev/null 2>&1
+    awk -v n="$clicks" '/^totals:/ { printf "%.0f", $2 / n }' "$work/$1.click.cg"
+}
+floorClickIr=$(clickInstructions startup_floor)
+weightClickIr=$(clickInstructions weight_firstframe)
+
+printf '  %-34s %12s %12s %9s\n' "" "bare label" "OK press" ratio
+printf '  %-34s %12.1f %12.1f %9s\n' "update to repaint, median us" "$floorClick" "$weightClick" \
+    "$(ratio "$weightClick" "$floorClick")x"
+printf '  %-34s %12s %12s %9s\n' "instructions per round" "$floorClickIr" "$weightClickIr" \
+    "$(ratio "$weightClickIr" "$floorClickIr")x"
+
+if ! $smoke; then
+    echo
+    echo "  callgrind, one OK press to the repaint: top entries by own instructions"
+    callgrind_annotate --inclusive=no "$work/weight_firstframe.click.cg" 2>/dev/null |
+        sed -n '/file:function/,$p' | sed -n '3,17s/^/   /p'
+fi
