@@ -78,8 +78,14 @@ void TApplication::Run()
 
 void TApplication::Run(int showCommand)
 {
+    // The main form may have been closed before the loop runs: while showing
+    // it ran events (an accessibility bridge can), say. Quitting did nothing
+    // then, so the loop must not start at all.
+    if (terminated)
+        return;
     ShowMainForm(showCommand);
-    QApplication::exec();
+    if (!terminated)
+        QApplication::exec();
 }
 
 void TApplication::ShowMainForm(int showCommand)
@@ -105,6 +111,7 @@ void TApplication::ShowMainForm(int showCommand)
 
 void TApplication::Terminate()
 {
+    terminated = true;
     QCoreApplication::quit();
 }
 

@@ -45,7 +45,8 @@ public:
     // Shows the main form as Run does, without running the event loop.
     void ShowMainForm(int showCommand);
 
-    // Ends the event loop.
+    // Ends the event loop, or keeps Run from entering it when it has not
+    // started yet.
     void Terminate();
 
     // Shows `error` in a modal box owned by the main form: the message with
@@ -63,6 +64,7 @@ private:
     QString title;
     std::vector<std::unique_ptr<TForm>> forms;
     TForm *mainForm = nullptr;
+    bool terminated = false;
 };
 
 extern TApplication *Application;

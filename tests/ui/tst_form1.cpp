@@ -505,9 +505,20 @@ private slots:
         QCOMPARE(Form1->Edit1->selectedText(), byMouse ? QString() : QStringLiteral("12345"));
     }
 
+    void closingTheMainFormEndsTheLoop_data()
+    {
+        QTest::addColumn<bool>("beforeTheLoop");
+        QTest::newRow("while the loop runs") << false;
+        QTest::newRow("before the loop starts") << true;
+    }
+
     void closingTheMainFormEndsTheLoop()
     {
-        QTimer::singleShot(0, Form1, [] { Form1->close(); });
+        QFETCH(bool, beforeTheLoop);
+        if (beforeTheLoop)
+            Form1->close();
+        else
+            QTimer::singleShot(0, Form1, [] { Form1->close(); });
         QTimer watchdog;
         watchdog.setSingleShot(true);
         bool timedOut = false;

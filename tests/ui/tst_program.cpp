@@ -118,8 +118,8 @@ private slots:
         const xcb_window_t window = waitForWindow(program, QStringLiteral("^Кварбел$"));
         QVERIFY(window);
         askToClose(window);
-        const Finished end = waitForEnd(program);
-        QVERIFY(end.finished);
+        const Finished end = waitForEnd(program, 30000);
+        QVERIFY2(end.finished, qPrintable(end.standardError));
         QCOMPARE(end.status, QProcess::NormalExit);
         QCOMPARE(end.code, 0);
     }
