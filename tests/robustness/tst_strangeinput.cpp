@@ -1,0 +1,230 @@
+// Texts no one means to type, entered the ways a user can: typed, or pasted
+// from the clipboard. Each gets the verdict or the conversion error box, the
+// box fits on the screen and quotes the text, and the field keeps it.
+
+#include "platform/TApplication.h"
+#include "ui/Unit1.h"
+
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using platform::Application;
+using platform::TApplication;
+
+namespace {
+
+enum class Entry { Typed, Pasted };
+
+// What an error box showed, read from it before it was closed.
+struct BoxSeen
+{
+    int shown = 0;
+    QString text;
+    bool fitsOnScreen = false;
+    bool okVisible = false;
+};
+
+// Waits for the next modal message box, reads it and closes it with Return.
+void closeNextBox(BoxSeen &seen)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(0);
+    QObject::connect(poll, &QTimer::timeout, poll, [&seen, poll] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        ++seen.shown;
+        seen.text = box->text();
+        const QRect screen = box->screen()->availableGeometry();
+        seen.fitsOnScreen = screen.contains(box->frameGeometry());
+        QAbstractButton *ok = box->button(QMessageBox::Ok);
+        seen.okVisible = ok && ok->isVisible()
+            && screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()));
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    poll->start();
+}
+
+QString conversionError(const QString &text)
+{
+    return QStringLiteral("'%1' is not a valid integer value.").arg(text);
+}
+
+const int Megabyte = 1 << 20;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Entry)
+
+class tst_StrangeInput : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TApplication> application;
+
+    void enter(QLineEdit *field, Entry entry, const QString &text)
+    {
+        field->setFocus(Qt::OtherFocusReason);
+        field->clear();
+        if (entry == Entry::Typed) {
+            // One key event per character, carrying the character as its
+            // text, as a keyboard layout or an input method delivers it.
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                const qsizetype length = text.at(i).isHighSurrogate() ? 2 : 1;
+                QTest::sendKeyEvent(
+                    QTest::Click, field, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
+                i += length - 1;
+            }
+        } else {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        }
+    }
+
+private slots:
+    void init()
+    {
+        application = std::make_unique<TApplication>(QCoreApplication::applicationFilePath());
+        Application = application.get();
+        Application->CreateForm(Form1);
+        Application->ShowMainForm(TApplication::ShowNormal);
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+    }
+
+    void cleanup()
+    {
+        QGuiApplication::clipboard()->clear();
+        application.reset();
+        Application = nullptr;
+        Form1 = nullptr;
+        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    void eachTextGetsItsVerdictOrTheError_data()
+    {
+        QTest::addColumn<bool>("inHeight");
+        QTest::addColumn<Entry>("entry");
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("kept"); // what the field holds afterwards
+        QTest::addColumn<QString>("verdict"); // empty: the error box is expected
+
+        const QString lose10 = QStringLiteral("Вам надо похудеть на10кг.");
+        const auto row = [](const char *name, bool inHeight, Entry entry, const QString &entered,
+                             const QString &kept, const QString &verdict = {}) {
+            QTest::newRow(name) << inHeight << entry << entered << kept << verdict;
+        };
+        const Entry typed = Entry::Typed;
+        const Entry pasted = Entry::Pasted;
+
+        row("megabyte of digits", false, pasted, QString(Megabyte, u'9'), QString(Megabyte, u'9'));
+        row("megabyte of blanks before a number", false, pasted,
+            QString(Megabyte, u' ') + QStringLiteral("80"),
+            QString(Megabyte, u' ') + QStringLiteral("80"), lose10);
+        row("megabyte of Cyrillic", true, pasted, QString(Megabyte / 2, u'ж'),
+            QString(Megabyte / 2, u'ж'));
+        // Characters outside the BMP are two UTF-16 units: the shortened
+        // message must not cut one in half.
+        const QString emoji = QStringLiteral("x") + QString::fromUtf8("😀").repeated(Megabyte / 4);
+        row("megabyte of emoji", false, pasted, emoji, emoji);
+
+        // A line edit refuses control characters typed; pasting is how they get
+        // in.
+        for (const auto &[name, control] :
+            {std::pair{"tab", u'\t'}, std::pair{"SOH", u'\x01'}, std::pair{"DEL", u'\x7f'},
+                std::pair{"carriage return", u'\r'}, std::pair{"NUL", u'\0'}}) {
+            const QString text = QStringLiteral("8") + QChar(control) + QStringLiteral("0");
+            if (control != u'\0') {
+                row(qPrintable(QStringLiteral("%1 typed").arg(QLatin1String(name))), false, typed,
+                    text, QStringLiteral("80"), lose10);
+            }
+            row(qPrintable(QStringLiteral("%1 pasted").arg(QLatin1String(name))), false, pasted,
+                text, text);
+        }
+        row("NUL alone pasted", true, pasted, QString(QChar(u'\0')), QString(QChar(u'\0')));
+
+        // Only ASCII digits are digits, in any script or width.
+        row("Arabic-Indic digits", false, typed, QStringLiteral("٨٠"), QStringLiteral("٨٠"));
+        row("Hebrew", false, typed, QStringLiteral("שמונים"), QStringLiteral("שמונים"));
+        row("right-to-left mark", true, typed, QStringLiteral("\u200f170"),
+            QStringLiteral("\u200f170"));
+        row("combining acute", false, typed, QStringLiteral("7\u0301"), QStringLiteral("7\u0301"));
+        row("fullwidth digits", false, typed, QStringLiteral("８０"), QStringLiteral("８０"));
+        row("non-breaking space", false, typed, QStringLiteral("\u00a080"),
+            QStringLiteral("\u00a080"));
+
+        // A line edit takes the first line of a pasted text alone? It keeps
+        // the line break, shown as a blank, and so the text is refused.
+        row("two lines pasted", false, pasted, QStringLiteral("12\n34"), QStringLiteral("12\n34"));
+        row("a line and its break pasted", false, pasted, QStringLiteral("80\n"),
+            QStringLiteral("80\n"));
+    }
+
+    void eachTextGetsItsVerdictOrTheError()
+    {
+        QFETCH(bool, inHeight);
+        QFETCH(Entry, entry);
+        QFETCH(QString, entered);
+        QFETCH(QString, kept);
+        QFETCH(QString, verdict);
+
+        QLineEdit *field = inHeight ? Form1->Edit2 : Form1->Edit1;
+        QLineEdit *other = inHeight ? Form1->Edit1 : Form1->Edit2;
+        other->setText(inHeight ? QStringLiteral("80") : QStringLiteral("170"));
+
+        QElapsedTimer clock;
+        clock.start();
+        enter(field, entry, entered);
+        const qint64 enteredAfter = clock.restart();
+        QCOMPARE(field->text().size(), kept.size());
+        QCOMPARE(field->text(), kept);
+
+        Form1->Button1->setFocus(Qt::OtherFocusReason);
+        BoxSeen seen;
+        closeNextBox(seen);
+        QTest::keyClick(Form1->Button1, Qt::Key_Space);
+        const qint64 pressedAfter = clock.elapsed();
+        qInfo("entered in %lld ms, pressed and answered in %lld ms", qlonglong(enteredAfter),
+            qlonglong(pressedAfter));
+
+        QCOMPARE(field->text(), kept);
+        if (!verdict.isEmpty()) {
+            QCOMPARE(seen.shown, 0);
+            QCOMPARE(Form1->Panel1->text(), verdict);
+            return;
+        }
+        QCOMPARE(seen.shown, 1);
+        QVERIFY(seen.fitsOnScreen);
+        QVERIFY(seen.okVisible);
+        QVERIFY(Form1->Panel1->text().isEmpty());
+
+        // A long message keeps its first 40 and last 80 characters around an
+        // ellipsis, never cutting a character in two.
+        if (kept.contains(QChar(u'\0')))
+            QEXPECT_FAIL("", "the message is cut at the NUL on its way to the box", Continue);
+        const QString message = conversionError(kept);
+        if (message.size() <= 121) {
+            QCOMPARE(seen.text, message);
+        } else {
+            QVERIFY(seen.text.size() <= 121);
+            QVERIFY(seen.text.isValidUtf16());
+            const qsizetype ellipsis = seen.text.indexOf(u'\u2026');
+            QVERIFY(ellipsis >= 39 && ellipsis <= 40);
+            QCOMPARE(seen.text.left(ellipsis), message.left(ellipsis));
+            const qsizetype tail = seen.text.size() - ellipsis - 1;
+            QVERIFY(tail >= 79 && tail <= 80);
+            QCOMPARE(seen.text.right(tail), message.right(tail));
+        }
+    }
+};
+
+QTEST_MAIN(tst_StrangeInput)
+#include "tst_strangeinput.moc"
