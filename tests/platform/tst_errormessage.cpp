@@ -14,6 +14,11 @@ struct FullStopCase
     const char *shown;
 };
 
+void PrintTo(const FullStopCase &c, std::ostream *os)
+{
+    *os << '"' << c.message << '"';
+}
+
 class MessageWithFullStop : public testing::TestWithParam<FullStopCase>
 {
 };

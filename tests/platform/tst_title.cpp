@@ -11,6 +11,11 @@ struct TitleCase
     const char *title;
 };
 
+void PrintTo(const TitleCase &c, std::ostream *os)
+{
+    *os << c.filePath;
+}
+
 class TitleFromFileName : public testing::TestWithParam<TitleCase>
 {
 };
