@@ -24,6 +24,14 @@
 
 #include <unistd.h>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(label) static_cast<void>(label)
+#endif
+
 namespace {
 
 // ---- The floor -------------------------------------------------------------
@@ -170,35 +178,85 @@ void checkFloorAgrees()
 
 // ---- Benchmarks ------------------------------------------------------------
 
+// One pass over a mix: each pair's two texts converted (a refused weight
+// text leaves the height unconverted, as in the assessment).
+template <typename Convert> void conversionPass(Convert convert, const std::vector<TextPair> &pairs)
+{
+    for (const TextPair &pair : pairs) {
+        try {
+            benchmark::DoNotOptimize(convert(pair.weight));
+            benchmark::DoNotOptimize(convert(pair.height));
+        } catch (const std::runtime_error &error) {
+            benchmark::DoNotOptimize(error.what());
+        }
+    }
+}
+
+template <typename Assess> void assessmentPass(Assess assess, const std::vector<TextPair> &pairs)
+{
+    for (const TextPair &pair : pairs) {
+        try {
+            benchmark::DoNotOptimize(assess(pair.weight, pair.height));
+        } catch (const std::runtime_error &error) {
+            benchmark::DoNotOptimize(error.what());
+        }
+    }
+}
+
 template <typename Convert>
 void runConversions(benchmark::State &state, Convert convert, const std::vector<TextPair> &pairs)
 {
-    for (auto _ : state) {
-        for (const TextPair &pair : pairs) {
-            try {
-                benchmark::DoNotOptimize(convert(pair.weight));
-                benchmark::DoNotOptimize(convert(pair.height));
-            } catch (const std::runtime_error &error) {
-                benchmark::DoNotOptimize(error.what());
-            }
-        }
-    }
+    for (auto _ : state)
+        conversionPass(convert, pairs);
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(pairs.size()));
 }
 
 template <typename Assess>
 void runAssessments(benchmark::State &state, Assess assess, const std::vector<TextPair> &pairs)
 {
-    for (auto _ : state) {
-        for (const TextPair &pair : pairs) {
-            try {
-                benchmark::DoNotOptimize(assess(pair.weight, pair.height));
-            } catch (const std::runtime_error &error) {
-                benchmark::DoNotOptimize(error.what());
-            }
-        }
-    }
+    for (auto _ : state)
+        assessmentPass(assess, pairs);
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(pairs.size()));
+}
+
+// --instructions: the same passes a fixed number of times, each set counted
+// by callgrind on its own (run under valgrind --tool=callgrind
+// --collect-atstart=no). Instruction counts repeat from run to run where
+// times on a busy machine do not. Each profile is named "<benchmark> pairs=N".
+constexpr int CountedPasses = 2000;
+
+template <typename Pass> void countPasses(const std::string &name, std::size_t pairs, Pass pass)
+{
+    pass(); // the first pass pays for the lazy binding of library calls
+    CALLGRIND_ZERO_STATS;
+    CALLGRIND_TOGGLE_COLLECT;
+    for (int i = 0; i < CountedPasses; ++i)
+        pass();
+    CALLGRIND_TOGGLE_COLLECT;
+    const std::string label = name + " pairs=" + std::to_string(pairs * CountedPasses);
+    CALLGRIND_DUMP_STATS_AT(label.c_str());
+}
+
+void countInstructions()
+{
+    const struct
+    {
+        const char *name;
+        const std::vector<TextPair> *pairs;
+    } mixes[]
+        = {{"typical", &typicalPairs}, {"extreme", &extremePairs}, {"invalid", &invalidPairs}};
+    for (const auto &mix : mixes) {
+        const auto &pairs = *mix.pairs;
+        const std::string suffix = std::string("/") + mix.name;
+        countPasses("StrToInt" + suffix, pairs.size(),
+            [&pairs] { conversionPass(weight::StrToInt, pairs); });
+        countPasses("StrToInt.floor" + suffix, pairs.size(),
+            [&pairs] { conversionPass(FloorStrToInt, pairs); });
+        countPasses("AssessWeight" + suffix, pairs.size(),
+            [&pairs] { assessmentPass(weight::AssessWeight, pairs); });
+        countPasses("AssessWeight.floor" + suffix, pairs.size(),
+            [&pairs] { assessmentPass(FloorAssessWeight, pairs); });
+    }
 }
 
 // Long refused texts: a million digits then "x", blanks then "x".
@@ -393,6 +451,10 @@ private:
 int main(int argc, char **argv)
 {
     checkFloorAgrees();
+    if (argc == 2 && std::string_view(argv[1]) == "--instructions") {
+        countInstructions();
+        return 0;
+    }
     registerAll();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

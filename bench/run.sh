@@ -89,6 +89,14 @@ unset DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER
 export LC_ALL=C.UTF-8
 
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
+# The profile's top entries by inclusive cost, without the frames every
+# profile shares (start-up code, the event loop, event delivery) and without
+# unnamed addresses, so what is left says where the instructions went.
+topEntries() {
+    callgrind_annotate --inclusive=yes "$1" 2>/dev/null | sed -n '/file:function/,$p' | sed '1,2d' |
+        grep -v -E '\?\?\?:0x|below main|libc_start|ld-linux|_dl_start|dl_main|g_main_context|QEventLoop|EventDispatcher|::exec\(|notify|sendEvent|sendSpontaneousEvent|sendPostedEvents|placeMetaCall|QObject::event|SlotObject|:main |_FUN\(|RunProgram|TimedRound|PROGRAM TOTALS' |
+        sed -n "1,${2}s/^/   /p" | cut -c1-150
+}
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 verdict() { awk -v r="$1" -v t="$2" 'BEGIN { print (r <= t ? "met" : "MISSED") }'; }
 
@@ -100,9 +108,30 @@ echo "== assessment (Google Benchmark)"
 if $smoke; then
     "$bin/assessment_bench" --benchmark_min_time=0.001
 else
-    "$bin/assessment_bench" --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \
+    "$bin/assessment_bench" --benchmark_min_time=0.2 --benchmark_repetitions=10 \
+        --benchmark_enable_random_interleaving=true \
         --benchmark_report_aggregates_only=true
 fi
+
+# The same work counted in instructions, which a busy machine cannot blur.
+mkdir "$work/assessment"
+valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$work/assessment/cg" \
+    "$bin/assessment_bench" --instructions >/dev/null 2>&1
+echo
+echo "  instructions per pair of texts (callgrind), target <= 1.50x"
+for ((n = 1; n <= 12; n++)); do
+    awk '/^desc: Trigger: Client Request:/ { name = $5; split($6, p, "="); pairs = p[2] }
+         /^totals:/ { if (name != "") printf "%s %.1f\n", name, $2 / pairs }' "$work/assessment/cg.$n"
+done | awk '{ ir[$1] = $2; order[NR] = $1 }
+    END {
+        for (i = 1; i <= NR; i++) {
+            name = order[i]
+            if (name ~ /\.floor\//) continue
+            floor = name; sub(/\//, ".floor/", floor)
+            r = ir[name] / ir[floor]
+            printf "  %-28s %9.1f %9.1f %7.2fx%s\n", name, ir[name], ir[floor], r, (r <= 1.5 ? "" : "   MISSED")
+        }
+    }'
 
 # ---- 2. Start-up: time to the first painted frame -------------------------
 # Microseconds from just before the launch to the end of the first frame's
@@ -173,9 +202,8 @@ printf '  %-26s %12s %12s %9s  <= +2048 KiB: %s\n' "peak RSS, KiB" \
 if ! $smoke; then
     for program in startup_floor weight_firstframe; do
         echo
-        echo "  callgrind, $program, to the first frame: top entries by own instructions"
-        callgrind_annotate --inclusive=no "$work/$program.cg.1" 2>/dev/null |
-            sed -n '/file:function/,$p' | sed -n '3,17s/^/   /p'
+        echo "  callgrind, $program, to the first frame: top entries, inclusive"
+        topEntries "$work/$program.cg.1" 25
     done
 fi
 
@@ -211,7 +239,9 @@ printf '  %-34s %12s %12s %9s\n' "instructions per round" "$floorClickIr" "$weig
 
 if ! $smoke; then
     echo
-    echo "  callgrind, one OK press to the repaint: top entries by own instructions"
-    callgrind_annotate --inclusive=no "$work/weight_firstframe.click.cg" 2>/dev/null |
-        sed -n '/file:function/,$p' | sed -n '3,17s/^/   /p'
+    for program in startup_floor weight_firstframe; do
+        echo
+        echo "  callgrind, $program, the timed rounds: top entries, inclusive"
+        topEntries "$work/$program.click.cg" 25
+    done
 fi
