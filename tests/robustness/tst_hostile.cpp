@@ -1,0 +1,343 @@
+// The program started as a process in surroundings that work against it:
+// odd locales, a home or runtime folder it cannot write to, a display that
+// goes away under it. It works, or it ends with a message and a non-zero
+// exit code; it never crashes.
+
+#include <QProcess>
+#include <QTest>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+const QString programPath = QStringLiteral(WEIGHT_PROGRAM);
+
+QString run(const QString &tool, const QStringList &arguments,
+    const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(tool, arguments);
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+QProcessEnvironment onDisplay(const QString &display)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    return environment;
+}
+
+// The program's first visible window on `display`, found by its class (the
+// title is what is being checked), waiting for it to appear; 0 if none does
+// in time.
+xcb_window_t waitForWindow(const QString &display)
+{
+    const QString found = run(QStringLiteral("xdotool"),
+        {"search", "--sync", "--onlyvisible", "--class", "^Weight$"}, onDisplay(display));
+    return found.section(u'\n', 0, 0).toUInt();
+}
+
+void keys(xcb_window_t window, const QStringList &names, const QString &display)
+{
+    run(QStringLiteral("xdotool"),
+        QStringList{"windowfocus", "--sync", QString::number(window), "key", "--clearmodifiers"}
+            + names,
+        onDisplay(display));
+}
+
+struct Ended
+{
+    bool ended = false;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int code = -1;
+    QString standardError;
+};
+
+Ended waitForEnd(QProcess &process)
+{
+    Ended result;
+    result.ended = process.waitForFinished(20000);
+    if (!result.ended) {
+        process.kill();
+        process.waitForFinished();
+    }
+    result.status = process.exitStatus();
+    result.code = process.exitCode();
+    result.standardError = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+// A connection to the test display, to read what the program put on it.
+class XConnection
+{
+public:
+    XConnection()
+        : connection(xcb_connect(nullptr, nullptr))
+    { }
+    ~XConnection() { xcb_disconnect(connection); }
+    XConnection(const XConnection &) = delete;
+    XConnection &operator=(const XConnection &) = delete;
+
+    xcb_atom_t atom(const char *name)
+    {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t value = reply ? reply->atom : 0;
+        std::free(reply);
+        return value;
+    }
+
+    QString utf8Property(xcb_window_t window, const char *name)
+    {
+        xcb_get_property_reply_t *reply = xcb_get_property_reply(connection,
+            xcb_get_property(connection, 0, window, atom(name), atom("UTF8_STRING"), 0, 1024),
+            nullptr);
+        QString value;
+        if (reply && reply->type == atom("UTF8_STRING")) {
+            value = QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(reply)),
+                xcb_get_property_value_length(reply));
+        }
+        std::free(reply);
+        return value;
+    }
+
+    xcb_atom_t propertyType(xcb_window_t window, xcb_atom_t property)
+    {
+        xcb_get_property_reply_t *reply = xcb_get_property_reply(connection,
+            xcb_get_property(connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 0),
+            nullptr);
+        const xcb_atom_t type = reply ? reply->type : 0;
+        std::free(reply);
+        return type;
+    }
+
+    // The pixels of `area` of `window` as the screen shows them, one 32-bit
+    // word per pixel; empty when the window is not viewable.
+    QByteArray pixels(xcb_window_t window, const QRect &area)
+    {
+        xcb_get_image_reply_t *reply = xcb_get_image_reply(connection,
+            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, int16_t(area.x()),
+                int16_t(area.y()), uint16_t(area.width()), uint16_t(area.height()), ~0u),
+            nullptr);
+        QByteArray value;
+        if (reply) {
+            value = QByteArray(reinterpret_cast<const char *>(xcb_get_image_data(reply)),
+                xcb_get_image_data_length(reply));
+            std::free(reply);
+        }
+        return value;
+    }
+
+    // What the close box of a window manager sends: WM_DELETE_WINDOW.
+    void askToClose(xcb_window_t window)
+    {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = atom("WM_PROTOCOLS");
+        message.data.data32[0] = atom("WM_DELETE_WINDOW");
+        message.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
+            reinterpret_cast<const char *>(&message));
+        xcb_flush(connection);
+    }
+
+private:
+    xcb_connection_t *connection;
+};
+
+// Whether the text colour of the captions and the verdict, fuchsia, shows
+// anywhere in `pixels`: then the text has been drawn.
+bool showsText(const QByteArray &pixels)
+{
+    for (qsizetype i = 0; i + 4 <= pixels.size(); i += 4) {
+        quint32 pixel;
+        std::memcpy(&pixel, pixels.constData() + i, 4);
+        if ((pixel & 0xFFFFFF) == 0xFF00FF)
+            return true;
+    }
+    return false;
+}
+
+// Where the two captions are, and where the verdict is shown.
+const QRect captions(0, 64, 176, 104);
+const QRect verdict(160, 184, 201, 41);
+
+// The keys that type 80 and 170 into the fields and press OK.
+const QStringList typeAndPress = {"Tab", "8", "0", "Tab", "1", "7", "0", "Tab", "Return"};
+
+// A copy of the test's environment with no locale setting at all.
+QProcessEnvironment withoutLocale()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : environment.keys()) {
+        if (name == u"LANG" || name == u"LANGUAGE" || name.startsWith(u"LC_"))
+            environment.remove(name);
+    }
+    return environment;
+}
+
+} // namespace
+
+class tst_Hostile : public QObject
+{
+    Q_OBJECT
+
+private:
+    // The captions and the verdict as the program draws them in a plain
+    // UTF-8 locale.
+    QByteArray expectedCaptions;
+    QByteArray expectedVerdict;
+
+    struct Seen
+    {
+        QString title;
+        // A name of type STRING is Latin-1, which has no Cyrillic: such a
+        // name can only be shown garbled by whoever reads the old property.
+        bool legacyNameIsLatin1 = false;
+        QByteArray captions;
+        QByteArray verdict;
+    };
+
+    // Starts the program in `environment`, reads its title and captions,
+    // types a weight and a height, reads the verdict and closes the window.
+    void startTypeAndClose(const QProcessEnvironment &environment, Seen &seen, Ended &end)
+    {
+        const QString display = qEnvironmentVariable("DISPLAY");
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(programPath);
+        const xcb_window_t window = waitForWindow(display);
+        if (!window) {
+            end = waitForEnd(program);
+            QFAIL(qPrintable(QStringLiteral("no window; the program said: ") + end.standardError));
+        }
+        XConnection x;
+        seen.title = x.utf8Property(window, "_NET_WM_NAME");
+        seen.legacyNameIsLatin1 = x.propertyType(window, XCB_ATOM_WM_NAME) == XCB_ATOM_STRING;
+        QTRY_VERIFY(showsText(seen.captions = x.pixels(window, captions)));
+        keys(window, typeAndPress, display);
+        QTRY_VERIFY(showsText(seen.verdict = x.pixels(window, verdict)));
+        x.askToClose(window);
+        end = waitForEnd(program);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QProcessEnvironment environment = withoutLocale();
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        Seen seen;
+        Ended end;
+        startTypeAndClose(environment, seen, end);
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(seen.title, QStringLiteral("Кварбел"));
+        QVERIFY(!seen.legacyNameIsLatin1);
+        QCOMPARE(end.code, 0);
+        expectedCaptions = seen.captions;
+        expectedVerdict = seen.verdict;
+    }
+
+    void worksInSpiteOfItsSurroundings_data()
+    {
+        QTest::addColumn<QStringList>("settings"); // NAME=value, or NAME= to unset
+        QTest::addColumn<bool>("legacyNameMangled");
+
+        QTest::newRow("LANG=C") << QStringList{"LANG=C"} << true;
+        QTest::newRow("LC_ALL=C") << QStringList{"LANG=C.UTF-8", "LC_ALL=C"} << true;
+        QTest::newRow("LC_ALL=POSIX") << QStringList{"LC_ALL=POSIX"} << true;
+        QTest::newRow("no locale at all") << QStringList{} << true;
+        QTest::newRow("unknown locale") << QStringList{"LANG=xx_YY.UTF-8"} << true;
+        QTest::newRow("unknown LC_ALL") << QStringList{"LC_ALL=xx_YY.UTF-8"} << true;
+        QTest::newRow("unknown non-UTF-8 locale") << QStringList{"LANG=xx_YY.KOI8-R"} << true;
+
+        const QStringList utf8{"LANG=C.UTF-8"};
+        QTest::newRow("HOME missing") << utf8 + QStringList{"HOME=/nonexistent"} << false;
+        QTest::newRow("HOME unwritable") << utf8 + QStringList{"HOME=/proc"} << false;
+        QTest::newRow("HOME is a file") << utf8 + QStringList{"HOME=/dev/null"} << false;
+        QTest::newRow("HOME unset") << utf8 + QStringList{"HOME="} << false;
+        QTest::newRow("XDG_RUNTIME_DIR unset") << utf8 + QStringList{"XDG_RUNTIME_DIR="} << false;
+        QTest::newRow("XDG_RUNTIME_DIR missing")
+            << utf8 + QStringList{"XDG_RUNTIME_DIR=/nonexistent"} << false;
+        QTest::newRow("XDG_RUNTIME_DIR unwritable")
+            << utf8 + QStringList{"XDG_RUNTIME_DIR=/proc"} << false;
+        QTest::newRow("all of it at once") << QStringList{"LANG=xx_YY.UTF-8", "HOME=/proc",
+            "XDG_RUNTIME_DIR=/nonexistent", "XDG_CONFIG_HOME=/proc", "XDG_CACHE_HOME=/proc"}
+                                           << true;
+    }
+
+    void worksInSpiteOfItsSurroundings()
+    {
+        QFETCH(QStringList, settings);
+        QProcessEnvironment environment = withoutLocale();
+        for (const QString &setting : settings) {
+            const QString name = setting.section(u'=', 0, 0);
+            const QString value = setting.section(u'=', 1);
+            if (value.isEmpty())
+                environment.remove(name);
+            else
+                environment.insert(name, value);
+        }
+        Seen seen;
+        Ended end;
+        startTypeAndClose(environment, seen, end);
+        QVERIFY(!QTest::currentTestFailed());
+        // The texts are the same characters drawn the same way as in a UTF-8
+        // locale: no question marks, no boxes, no mojibake.
+        QCOMPARE(seen.title, QStringLiteral("Кварбел"));
+        QVERIFY(seen.captions == expectedCaptions);
+        QVERIFY(seen.verdict == expectedVerdict);
+        QVERIFY(end.ended);
+        QCOMPARE(end.status, QProcess::NormalExit);
+        QCOMPARE(end.code, 0);
+
+        // Qt hands Xlib the title as UTF-8 whatever the C library's locale;
+        // in a locale that is not UTF-8, Xlib stores those bytes as a
+        // Latin-1 WM_NAME, which tools and window managers that read only
+        // that property show as mojibake.
+        QFETCH(bool, legacyNameMangled);
+        if (legacyNameMangled)
+            QEXPECT_FAIL("", "WM_NAME is UTF-8 stored as Latin-1 outside UTF-8 locales", Continue);
+        QVERIFY(!seen.legacyNameIsLatin1);
+    }
+
+    void displayGoingAwayEndsTheProgramWithAMessage()
+    {
+        // A display of our own, so that taking it away leaves the test's
+        // display alone. It writes its number to standard output.
+        QProcess server;
+        server.start(QStringLiteral("Xvfb"),
+            {"-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp"});
+        QVERIFY(server.waitForStarted());
+        QTRY_VERIFY(server.canReadLine());
+        const QString display = ':' + QString::fromLatin1(server.readLine()).trimmed();
+
+        QProcess program;
+        program.setProcessEnvironment(onDisplay(display));
+        program.start(programPath);
+        QVERIFY(waitForWindow(display));
+        server.kill();
+        server.waitForFinished();
+
+        const Ended end = waitForEnd(program);
+        QVERIFY(end.ended);
+        QCOMPARE(end.status, QProcess::NormalExit); // no signal, no core dump
+        QCOMPARE(end.code, 1);
+        QVERIFY2(end.standardError.contains(QStringLiteral("The X11 connection broke")),
+            qPrintable(end.standardError));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Hostile)
+#include "tst_hostile.moc"
