@@ -1,3 +1,5 @@
+#include "ShownForm.h"
+
 #include "platform/TApplication.h"
 #include "ui/Unit1.h"
 
@@ -36,7 +38,7 @@ class tst_Accessibility : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TApplication> application;
+    ShownForm shown;
 
 private slots:
     void initTestCase()
@@ -51,19 +53,14 @@ private slots:
     void init()
     {
         announced.clear();
-        application = std::make_unique<TApplication>(QCoreApplication::applicationFilePath());
-        Application = application.get();
-        Application->CreateForm(Form1);
-        Application->ShowMainForm(TApplication::ShowNormal);
+        shown.open();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
     }
 
     void cleanup()
     {
-        application.reset();
-        Application = nullptr;
-        Form1 = nullptr;
-        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+        shown.close();
+        QVERIFY(ShownForm::noWindowsLeft());
     }
 
     void controlsExposeTheirTexts_data()

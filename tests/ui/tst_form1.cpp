@@ -1,10 +1,11 @@
+#include "ErrorBoxWatcher.h"
+#include "ShownForm.h"
+
 #include "platform/TApplication.h"
 #include "ui/Unit1.h"
 
 #include <QAccessible>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -21,49 +22,6 @@ Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
 
 namespace {
 
-// What an error box showed, read from it before it was closed.
-struct BoxSeen
-{
-    bool shown = false;
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int buttonCount = 0;
-    Qt::TextFormat format = Qt::AutoText;
-    QWidget *owner = nullptr;
-    bool fitsOnScreen = false;
-    bool okVisible = false;
-};
-
-// Waits for the next modal message box, reads it, and closes it with Enter,
-// as a user would. The caller triggers the box after calling this.
-void closeNextBox(BoxSeen &seen)
-{
-    auto *poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, poll, [&seen, poll] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        seen.shown = true;
-        seen.title = box->windowTitle();
-        seen.text = box->text();
-        seen.icon = box->icon();
-        seen.buttonCount = int(box->buttons().size());
-        seen.format = box->textFormat();
-        seen.owner = box->parentWidget();
-        const QRect screen = box->screen()->availableGeometry();
-        seen.fitsOnScreen = screen.contains(box->frameGeometry());
-        QAbstractButton *ok = box->button(QMessageBox::Ok);
-        seen.okVisible = ok && ok->isVisible()
-            && screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()));
-        QTest::keyClick(box, Qt::Key_Return);
-    });
-    poll->start();
-}
-
 QString verdictOf(const TForm1 *form)
 {
     return form->Panel1->text();
@@ -76,7 +34,7 @@ class tst_Form1 : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TApplication> application;
+    ShownForm shown;
 
     void typeInto(QLineEdit *field, const QString &text)
     {
@@ -86,33 +44,27 @@ private:
     }
 
     // Presses OK with the given field texts and returns the box it showed.
-    BoxSeen pressOkExpectingBox(const QString &weight, const QString &height)
+    ErrorBoxWatcher::Seen pressOkExpectingBox(const QString &weight, const QString &height)
     {
         Form1->Edit1->setText(weight);
         Form1->Edit2->setText(height);
         Form1->Button1->setFocus(Qt::OtherFocusReason);
-        BoxSeen seen;
-        closeNextBox(seen);
+        ErrorBoxWatcher box;
         QTest::keyClick(Form1->Button1, Qt::Key_Space);
-        return seen;
+        return box.seen;
     }
 
 private slots:
     void init()
     {
-        application = std::make_unique<TApplication>(QCoreApplication::applicationFilePath());
-        Application = application.get();
-        Application->CreateForm(Form1);
-        Application->ShowMainForm(TApplication::ShowNormal);
+        shown.open();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
     }
 
     void cleanup()
     {
-        application.reset();
-        Application = nullptr;
-        Form1 = nullptr;
-        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+        shown.close();
+        QVERIFY(ShownForm::noWindowsLeft());
     }
 
     void startsEmptyWithOkFocused()
@@ -127,11 +79,10 @@ private slots:
     void enterAtStartShowsEmptyTextError()
     {
         QTRY_COMPARE(QApplication::focusWidget(), Form1->Button1);
-        BoxSeen seen;
-        closeNextBox(seen);
+        ErrorBoxWatcher box;
         QTest::keyClick(Form1->Button1, Qt::Key_Return);
-        QVERIFY(seen.shown);
-        QCOMPARE(seen.text, QStringLiteral("'' is not a valid integer value."));
+        QVERIFY(box.seen.shown);
+        QCOMPARE(box.seen.text, QStringLiteral("'' is not a valid integer value."));
     }
 
     void layoutMatchesTheDesign_data()
@@ -286,10 +237,8 @@ private slots:
         QFETCH(int, showCommand);
         QFETCH(Qt::WindowStates, state);
         // A fresh application, so the form is shown by the command alone.
-        application = std::make_unique<TApplication>(QCoreApplication::applicationFilePath());
-        Application = application.get();
-        Application->CreateForm(Form1);
-        Application->ShowMainForm(showCommand);
+        shown.close();
+        shown.open(showCommand);
         QVERIFY(QTest::qWaitForWindowExposed(Form1) || state == Qt::WindowMinimized);
         QCOMPARE(Form1->windowState(), state);
         QCOMPARE(Form1->Panel1->geometry(), QRect(160, 184, 201, 41));
@@ -409,7 +358,8 @@ private slots:
         QTest::mouseClick(Form1->Button1, Qt::LeftButton);
         QCOMPARE(verdictOf(Form1), QStringLiteral("Вам надо поправиться на5кг."));
 
-        const BoxSeen seen = pressOkExpectingBox(QStringLiteral("65"), QStringLiteral("abc"));
+        const ErrorBoxWatcher::Seen seen
+            = pressOkExpectingBox(QStringLiteral("65"), QStringLiteral("abc"));
         QVERIFY(seen.shown);
         QCOMPARE(seen.text, QStringLiteral("'abc' is not a valid integer value."));
         QCOMPARE(seen.title, Application->Title());
@@ -428,7 +378,8 @@ private slots:
 
     void bothFieldsBadNamesTheWeight()
     {
-        const BoxSeen seen = pressOkExpectingBox(QStringLiteral("heavy"), QStringLiteral("tall"));
+        const ErrorBoxWatcher::Seen seen
+            = pressOkExpectingBox(QStringLiteral("heavy"), QStringLiteral("tall"));
         QCOMPARE(seen.text, QStringLiteral("'heavy' is not a valid integer value."));
     }
 
@@ -437,12 +388,11 @@ private slots:
         Form1->Edit1->setText(QStringLiteral("x"));
         Form1->Edit2->setFocus(Qt::OtherFocusReason);
         QTRY_COMPARE(QApplication::focusWidget(), Form1->Edit2);
-        BoxSeen seen;
-        closeNextBox(seen);
+        ErrorBoxWatcher box;
         // A click that does not take the focus: the handler runs while the
         // height field has it.
         Form1->Button1->click();
-        QVERIFY(seen.shown);
+        QVERIFY(box.seen.shown);
         QTRY_VERIFY(Form1->isActiveWindow());
         QTRY_COMPARE(QApplication::focusWidget(), Form1->Edit2);
     }
@@ -458,7 +408,7 @@ private slots:
     void markupIsShownAsPlainText()
     {
         QFETCH(QString, typed);
-        const BoxSeen seen = pressOkExpectingBox(typed, QStringLiteral("170"));
+        const ErrorBoxWatcher::Seen seen = pressOkExpectingBox(typed, QStringLiteral("170"));
         QCOMPARE(seen.format, Qt::PlainText);
         QCOMPARE(seen.text, QStringLiteral("'%1' is not a valid integer value.").arg(typed));
     }
@@ -466,7 +416,7 @@ private slots:
     void hugeTextGivesABoxThatFitsTheScreen()
     {
         const QString typed(100000, u'9');
-        const BoxSeen seen = pressOkExpectingBox(typed, QStringLiteral("170"));
+        const ErrorBoxWatcher::Seen seen = pressOkExpectingBox(typed, QStringLiteral("170"));
         QVERIFY(seen.shown);
         QVERIFY(seen.fitsOnScreen);
         QVERIFY(seen.okVisible);

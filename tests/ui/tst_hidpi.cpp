@@ -2,6 +2,8 @@
 // the size on the screen, every control in proportion, and text, bevels and
 // icon drawn at the screen's resolution rather than stretched.
 
+#include "ShownForm.h"
+
 #include "platform/TApplication.h"
 #include "ui/Unit1.h"
 
@@ -41,26 +43,21 @@ class tst_HiDpi : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TApplication> application;
+    ShownForm shown;
 
 private slots:
     void initTestCase()
     {
         QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("2"));
-        application = std::make_unique<TApplication>(QCoreApplication::applicationFilePath());
-        Application = application.get();
-        Application->CreateForm(Form1);
-        Application->ShowMainForm(TApplication::ShowNormal);
+        shown.open();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
         QCOMPARE(Form1->devicePixelRatioF(), 2.0);
     }
 
     void cleanupTestCase()
     {
-        application.reset();
-        Application = nullptr;
-        Form1 = nullptr;
-        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+        shown.close();
+        QVERIFY(ShownForm::noWindowsLeft());
     }
 
     void windowIsTwiceTheSizeOnTheScreen()

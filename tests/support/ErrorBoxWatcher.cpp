@@ -1,0 +1,31 @@
+#include "ErrorBoxWatcher.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+
+ErrorBoxWatcher::ErrorBoxWatcher()
+{
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [this] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        seen.shown = true;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        seen.buttonCount = int(box->buttons().size());
+        seen.format = box->textFormat();
+        seen.owner = box->parentWidget();
+        const QRect screen = box->screen()->availableGeometry();
+        seen.fitsOnScreen = screen.contains(box->frameGeometry());
+        QAbstractButton *ok = box->button(QMessageBox::Ok);
+        seen.okVisible = ok && ok->isVisible()
+            && screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()));
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    poll.start();
+}

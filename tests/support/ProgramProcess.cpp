@@ -1,0 +1,90 @@
+#include "ProgramProcess.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace programprocess {
+
+QString run(const QString &tool, const QStringList &arguments,
+    const QProcessEnvironment &environment, int timeoutMs)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(tool, arguments);
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+xcb_window_t waitForWindow(
+    const QProcess &program, const QString &pattern, const QProcessEnvironment &environment)
+{
+    const QString found = run(QStringLiteral("xdotool"),
+        {"search", "--sync", "--all", "--onlyvisible", "--pid",
+            QString::number(program.processId()), "--name", pattern},
+        environment);
+    return found.section(u'\n', 0, 0).toUInt();
+}
+
+void pressKeysIn(
+    xcb_window_t window, const QStringList &keys, const QProcessEnvironment &environment)
+{
+    run(QStringLiteral("xdotool"),
+        QStringList{"windowfocus", "--sync", QString::number(window), "key", "--clearmodifiers"}
+            + keys,
+        environment);
+}
+
+QString windowProperty(xcb_window_t window, const char *name)
+{
+    return run(
+        QStringLiteral("xprop"), {"-id", QString::number(window), QString::fromLatin1(name)});
+}
+
+namespace {
+
+xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+{
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t value = reply ? reply->atom : 0;
+    std::free(reply);
+    return value;
+}
+
+} // namespace
+
+void askToClose(xcb_window_t window)
+{
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom(connection, "WM_PROTOCOLS");
+    message.data.data32[0] = atom(connection, "WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(
+        connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
+    xcb_flush(connection);
+    xcb_disconnect(connection);
+}
+
+Ended waitForEnd(QProcess &process, int timeoutMs)
+{
+    Ended result;
+    result.ended = process.waitForFinished(timeoutMs);
+    if (!result.ended) {
+        process.kill();
+        process.waitForFinished();
+    }
+    result.status = process.exitStatus();
+    result.code = process.exitCode();
+    result.standardError = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+} // namespace programprocess
