@@ -44,8 +44,11 @@ for tool in cmake Xvfb valgrind callgrind_annotate /usr/bin/time; do
 done
 
 # ---- Build: Release, benchmarks only --------------------------------------
+extra=()
+# As in dev.sh: CI holds the benchmarks to a warning-free build too.
+[ "${CI:-}" = true ] && extra+=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
 cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DWEIGHT_BUILD_BENCHMARKS=ON >/dev/null
+    -DWEIGHT_BUILD_BENCHMARKS=ON "${extra[@]}" >/dev/null
 targets=(assessment_bench startup_floor weight_firstframe)
 cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}" >/dev/null
 bin=$build/bench
