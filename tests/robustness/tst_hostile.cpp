@@ -30,9 +30,24 @@ QString run(const QString &tool, const QStringList &arguments,
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
-QProcessEnvironment onDisplay(const QString &display)
+// The test's environment for the program. Under LeakSanitizer, what the
+// libraries keep for the process's life is not reported: the display going
+// away ends the program through exit() with all of it still held.
+QProcessEnvironment programEnvironment()
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QString leakOptions = environment.value(QStringLiteral("LSAN_OPTIONS"));
+    if (!leakOptions.contains(QStringLiteral("suppressions="))) {
+        leakOptions += (leakOptions.isEmpty() ? QString() : QStringLiteral(":"))
+            + QStringLiteral("suppressions=" LSAN_SUPPRESSIONS);
+        environment.insert(QStringLiteral("LSAN_OPTIONS"), leakOptions);
+    }
+    return environment;
+}
+
+QProcessEnvironment onDisplay(const QString &display)
+{
+    QProcessEnvironment environment = programEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), display);
     return environment;
 }
@@ -180,7 +195,7 @@ const QStringList typeAndPress = {"Tab", "8", "0", "Tab", "1", "7", "0", "Tab", 
 // A copy of the test's environment with no locale setting at all.
 QProcessEnvironment withoutLocale()
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = programEnvironment();
     for (const QString &name : environment.keys()) {
         if (name == u"LANG" || name == u"LANGUAGE" || name.startsWith(u"LC_"))
             environment.remove(name);

@@ -31,9 +31,10 @@ struct BoxSeen
 };
 
 // Waits for the next modal message box, reads it and closes it with Return.
+// Where no box comes, the form takes the poll with it.
 void closeNextBox(BoxSeen &seen)
 {
-    auto *poll = new QTimer;
+    auto *poll = new QTimer(Form1);
     poll->setInterval(0);
     QObject::connect(poll, &QTimer::timeout, poll, [&seen, poll] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
