@@ -379,8 +379,10 @@ public:
             if (!measured || !measured->measured())
                 continue;
             const double ratio = measured->time() / floor.time();
+            // The long texts' target is linearity, shown below, not a ratio.
+            const bool linearOnly = production.rfind("RejectLong", 0) == 0;
             std::snprintf(line, sizeof line, "  %-28s %7.2fx%s\n", production.c_str(), ratio,
-                ratio <= 1.5 ? "" : "   MISSED");
+                ratio <= 1.5 || linearOnly ? "" : "   MISSED");
             out << line;
         }
         // A fixed cost (the throw) dominates the small sizes, so linearity
