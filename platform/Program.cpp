@@ -1,5 +1,6 @@
 #include "platform/Program.h"
 
+#include "platform/CharacterLocale.h"
 #include "platform/ErrorMessage.h"
 #include "platform/TApplication.h"
 
@@ -99,6 +100,9 @@ int RunProgram(int &argc, char **argv, void (*mainBlock)())
     std::optional<StartupMessages> startup(std::in_place, argc > 0 ? argv[0] : "program");
     QApplication qtApplication(argc, argv);
     startup.reset();
+    // Qt has just taken the locale from the environment; only now can the
+    // character handling be corrected.
+    UseUtf8Characters();
 
     TApplication application(QCoreApplication::applicationFilePath());
     Application = &application;

@@ -14,7 +14,12 @@ TEdit::TEdit(QWidget *parent)
 
 std::string TEdit::Text() const
 {
-    return text().toStdString();
+    QString typed = text();
+    // A pasted NUL stays in the field, but would end any message that quotes
+    // the text at that point; it is read as the visible symbol for NUL, which
+    // is no more a digit than NUL is.
+    typed.replace(QChar(u'\0'), QChar(u'\u2400'));
+    return typed.toStdString();
 }
 
 void TEdit::focusInEvent(QFocusEvent *event)

@@ -16,7 +16,8 @@ class TEdit : public QLineEdit
 public:
     explicit TEdit(QWidget *parent = nullptr);
 
-    // The field's text as UTF-8, exactly as typed.
+    // The field's text as UTF-8, as typed, but for a NUL (only a paste can
+    // bring one), which is read as U+2400, the symbol that shows it.
     std::string Text() const;
 
 protected:

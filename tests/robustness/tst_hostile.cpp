@@ -3,6 +3,8 @@
 // goes away under it. It works, or it ends with a message and a non-zero
 // exit code; it never crashes.
 
+#include "ProgramProcess.h"
+
 #include <QProcess>
 #include <QTest>
 
@@ -12,23 +14,11 @@
 #include <cstring>
 #include <memory>
 
+using namespace programprocess;
+
 namespace {
 
 const QString programPath = QStringLiteral(WEIGHT_PROGRAM);
-
-QString run(const QString &tool, const QStringList &arguments,
-    const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
-{
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(tool, arguments);
-    if (!process.waitForFinished(10000)) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
 
 // The test's environment for the program. Under LeakSanitizer, what the
 // libraries keep for the process's life is not reported: the display going
@@ -60,36 +50,6 @@ xcb_window_t waitForWindow(const QString &display)
     const QString found = run(QStringLiteral("xdotool"),
         {"search", "--sync", "--onlyvisible", "--class", "^Weight$"}, onDisplay(display));
     return found.section(u'\n', 0, 0).toUInt();
-}
-
-void keys(xcb_window_t window, const QStringList &names, const QString &display)
-{
-    run(QStringLiteral("xdotool"),
-        QStringList{"windowfocus", "--sync", QString::number(window), "key", "--clearmodifiers"}
-            + names,
-        onDisplay(display));
-}
-
-struct Ended
-{
-    bool ended = false;
-    QProcess::ExitStatus status = QProcess::CrashExit;
-    int code = -1;
-    QString standardError;
-};
-
-Ended waitForEnd(QProcess &process)
-{
-    Ended result;
-    result.ended = process.waitForFinished(20000);
-    if (!result.ended) {
-        process.kill();
-        process.waitForFinished();
-    }
-    result.status = process.exitStatus();
-    result.code = process.exitCode();
-    result.standardError = QString::fromUtf8(process.readAllStandardError());
-    return result;
 }
 
 // A connection to the test display, to read what the program put on it.
@@ -151,21 +111,6 @@ public:
             std::free(reply);
         }
         return value;
-    }
-
-    // What the close box of a window manager sends: WM_DELETE_WINDOW.
-    void askToClose(xcb_window_t window)
-    {
-        xcb_client_message_event_t message{};
-        message.response_type = XCB_CLIENT_MESSAGE;
-        message.format = 32;
-        message.window = window;
-        message.type = atom("WM_PROTOCOLS");
-        message.data.data32[0] = atom("WM_DELETE_WINDOW");
-        message.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
-            reinterpret_cast<const char *>(&message));
-        xcb_flush(connection);
     }
 
 private:
@@ -242,10 +187,9 @@ private:
         seen.title = x.utf8Property(window, "_NET_WM_NAME");
         seen.legacyNameIsLatin1 = x.propertyType(window, XCB_ATOM_WM_NAME) == XCB_ATOM_STRING;
         QTRY_VERIFY(showsText(seen.captions = x.pixels(window, captions)));
-        keys(window, typeAndPress, display);
+        pressKeysIn(window, typeAndPress, onDisplay(display));
         QTRY_VERIFY(showsText(seen.verdict = x.pixels(window, verdict)));
-        x.askToClose(window);
-        end = waitForEnd(program);
+        end = closeAndWaitForEnd(program, window);
     }
 
 private slots:
@@ -267,29 +211,26 @@ private slots:
     void worksInSpiteOfItsSurroundings_data()
     {
         QTest::addColumn<QStringList>("settings"); // NAME=value, or NAME= to unset
-        QTest::addColumn<bool>("legacyNameMangled");
 
-        QTest::newRow("LANG=C") << QStringList{"LANG=C"} << true;
-        QTest::newRow("LC_ALL=C") << QStringList{"LANG=C.UTF-8", "LC_ALL=C"} << true;
-        QTest::newRow("LC_ALL=POSIX") << QStringList{"LC_ALL=POSIX"} << true;
-        QTest::newRow("no locale at all") << QStringList{} << true;
-        QTest::newRow("unknown locale") << QStringList{"LANG=xx_YY.UTF-8"} << true;
-        QTest::newRow("unknown LC_ALL") << QStringList{"LC_ALL=xx_YY.UTF-8"} << true;
-        QTest::newRow("unknown non-UTF-8 locale") << QStringList{"LANG=xx_YY.KOI8-R"} << true;
+        QTest::newRow("LANG=C") << QStringList{"LANG=C"};
+        QTest::newRow("LC_ALL=C") << QStringList{"LANG=C.UTF-8", "LC_ALL=C"};
+        QTest::newRow("LC_ALL=POSIX") << QStringList{"LC_ALL=POSIX"};
+        QTest::newRow("no locale at all") << QStringList{};
+        QTest::newRow("unknown locale") << QStringList{"LANG=xx_YY.UTF-8"};
+        QTest::newRow("unknown LC_ALL") << QStringList{"LC_ALL=xx_YY.UTF-8"};
+        QTest::newRow("unknown non-UTF-8 locale") << QStringList{"LANG=xx_YY.KOI8-R"};
 
         const QStringList utf8{"LANG=C.UTF-8"};
-        QTest::newRow("HOME missing") << utf8 + QStringList{"HOME=/nonexistent"} << false;
-        QTest::newRow("HOME unwritable") << utf8 + QStringList{"HOME=/proc"} << false;
-        QTest::newRow("HOME is a file") << utf8 + QStringList{"HOME=/dev/null"} << false;
-        QTest::newRow("HOME unset") << utf8 + QStringList{"HOME="} << false;
-        QTest::newRow("XDG_RUNTIME_DIR unset") << utf8 + QStringList{"XDG_RUNTIME_DIR="} << false;
+        QTest::newRow("HOME missing") << utf8 + QStringList{"HOME=/nonexistent"};
+        QTest::newRow("HOME unwritable") << utf8 + QStringList{"HOME=/proc"};
+        QTest::newRow("HOME is a file") << utf8 + QStringList{"HOME=/dev/null"};
+        QTest::newRow("HOME unset") << utf8 + QStringList{"HOME="};
+        QTest::newRow("XDG_RUNTIME_DIR unset") << utf8 + QStringList{"XDG_RUNTIME_DIR="};
         QTest::newRow("XDG_RUNTIME_DIR missing")
-            << utf8 + QStringList{"XDG_RUNTIME_DIR=/nonexistent"} << false;
-        QTest::newRow("XDG_RUNTIME_DIR unwritable")
-            << utf8 + QStringList{"XDG_RUNTIME_DIR=/proc"} << false;
+            << utf8 + QStringList{"XDG_RUNTIME_DIR=/nonexistent"};
+        QTest::newRow("XDG_RUNTIME_DIR unwritable") << utf8 + QStringList{"XDG_RUNTIME_DIR=/proc"};
         QTest::newRow("all of it at once") << QStringList{"LANG=xx_YY.UTF-8", "HOME=/proc",
-            "XDG_RUNTIME_DIR=/nonexistent", "XDG_CONFIG_HOME=/proc", "XDG_CACHE_HOME=/proc"}
-                                           << true;
+            "XDG_RUNTIME_DIR=/nonexistent", "XDG_CONFIG_HOME=/proc", "XDG_CACHE_HOME=/proc"};
     }
 
     void worksInSpiteOfItsSurroundings()
@@ -317,13 +258,9 @@ private slots:
         QCOMPARE(end.status, QProcess::NormalExit);
         QCOMPARE(end.code, 0);
 
-        // Qt hands Xlib the title as UTF-8 whatever the C library's locale;
-        // in a locale that is not UTF-8, Xlib stores those bytes as a
-        // Latin-1 WM_NAME, which tools and window managers that read only
-        // that property show as mojibake.
-        QFETCH(bool, legacyNameMangled);
-        if (legacyNameMangled)
-            QEXPECT_FAIL("", "WM_NAME is UTF-8 stored as Latin-1 outside UTF-8 locales", Continue);
+        // The old title property, which some tools and window managers still
+        // read alone, holds the title in a form that can carry Cyrillic, not
+        // its UTF-8 bytes taken for Latin-1.
         QVERIFY(!seen.legacyNameIsLatin1);
     }
 

@@ -2,6 +2,9 @@
 // from the clipboard. Each gets the verdict or the conversion error box, the
 // box fits on the screen and quotes the text, and the field keeps it.
 
+#include "ErrorBoxWatcher.h"
+#include "ShownForm.h"
+
 #include "platform/TApplication.h"
 #include "ui/Unit1.h"
 
@@ -21,41 +24,11 @@ namespace {
 
 enum class Entry { Typed, Pasted };
 
-// What an error box showed, read from it before it was closed.
-struct BoxSeen
+// The message for a refused text, as the box shows it: a NUL is quoted as
+// the symbol that shows it.
+QString conversionError(QString text)
 {
-    int shown = 0;
-    QString text;
-    bool fitsOnScreen = false;
-    bool okVisible = false;
-};
-
-// Waits for the next modal message box, reads it and closes it with Return.
-// Where no box comes, the form takes the poll with it.
-void closeNextBox(BoxSeen &seen)
-{
-    auto *poll = new QTimer(Form1);
-    poll->setInterval(0);
-    QObject::connect(poll, &QTimer::timeout, poll, [&seen, poll] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        ++seen.shown;
-        seen.text = box->text();
-        const QRect screen = box->screen()->availableGeometry();
-        seen.fitsOnScreen = screen.contains(box->frameGeometry());
-        QAbstractButton *ok = box->button(QMessageBox::Ok);
-        seen.okVisible = ok && ok->isVisible()
-            && screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()));
-        QTest::keyClick(box, Qt::Key_Return);
-    });
-    poll->start();
-}
-
-QString conversionError(const QString &text)
-{
+    text.replace(QChar(u'\0'), QChar(u'\u2400'));
     return QStringLiteral("'%1' is not a valid integer value.").arg(text);
 }
 
@@ -70,7 +43,7 @@ class tst_StrangeInput : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TApplication> application;
+    ShownForm shown;
 
     void enter(QLineEdit *field, Entry entry, const QString &text)
     {
@@ -94,20 +67,15 @@ private:
 private slots:
     void init()
     {
-        application = std::make_unique<TApplication>(QCoreApplication::applicationFilePath());
-        Application = application.get();
-        Application->CreateForm(Form1);
-        Application->ShowMainForm(TApplication::ShowNormal);
+        shown.open();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
     }
 
     void cleanup()
     {
         QGuiApplication::clipboard()->clear();
-        application.reset();
-        Application = nullptr;
-        Form1 = nullptr;
-        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+        shown.close();
+        QVERIFY(ShownForm::noWindowsLeft());
     }
 
     void eachTextGetsItsVerdictOrTheError_data()
@@ -189,28 +157,26 @@ private slots:
         QCOMPARE(field->text(), kept);
 
         Form1->Button1->setFocus(Qt::OtherFocusReason);
-        BoxSeen seen;
-        closeNextBox(seen);
+        ErrorBoxWatcher box;
         QTest::keyClick(Form1->Button1, Qt::Key_Space);
+        const ErrorBoxWatcher::Seen &seen = box.seen;
         const qint64 pressedAfter = clock.elapsed();
         qInfo("entered in %lld ms, pressed and answered in %lld ms", qlonglong(enteredAfter),
             qlonglong(pressedAfter));
 
         QCOMPARE(field->text(), kept);
         if (!verdict.isEmpty()) {
-            QCOMPARE(seen.shown, 0);
+            QVERIFY(!seen.shown);
             QCOMPARE(Form1->Panel1->text(), verdict);
             return;
         }
-        QCOMPARE(seen.shown, 1);
+        QVERIFY(seen.shown);
         QVERIFY(seen.fitsOnScreen);
         QVERIFY(seen.okVisible);
         QVERIFY(Form1->Panel1->text().isEmpty());
 
         // A long message keeps its first 40 and last 80 characters around an
         // ellipsis, never cutting a character in two.
-        if (kept.contains(QChar(u'\0')))
-            QEXPECT_FAIL("", "the message is cut at the NUL on its way to the box", Continue);
         const QString message = conversionError(kept);
         if (message.size() <= 121) {
             QCOMPARE(seen.text, message);

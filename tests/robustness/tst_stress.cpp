@@ -1,6 +1,8 @@
 // Many presses of OK, good and bad texts in turn: every press gets its
 // verdict or its error box, and nothing is left behind by the boxes.
 
+#include "ShownForm.h"
+
 #include "platform/TApplication.h"
 #include "ui/Unit1.h"
 
@@ -82,7 +84,7 @@ class tst_Stress : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TApplication> application;
+    ShownForm shown;
 
     // Presses OK `count` times, a good press and a bad one in turn, and
     // checks each outcome as it comes.
@@ -144,20 +146,15 @@ private:
 private slots:
     void init()
     {
-        application = std::make_unique<TApplication>(QCoreApplication::applicationFilePath());
-        Application = application.get();
-        Application->CreateForm(Form1);
-        Application->ShowMainForm(TApplication::ShowNormal);
+        shown.open();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
         Form1->Button1->setFocus(Qt::OtherFocusReason);
     }
 
     void cleanup()
     {
-        application.reset();
-        Application = nullptr;
-        Form1 = nullptr;
-        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+        shown.close();
+        QVERIFY(ShownForm::noWindowsLeft());
     }
 
     void stress() { pressAlternately(10000); }

@@ -76,7 +76,7 @@ void askToClose(xcb_window_t window)
 Ended waitForEnd(QProcess &process, int timeoutMs)
 {
     Ended result;
-    result.ended = process.waitForFinished(timeoutMs);
+    result.ended = process.state() == QProcess::NotRunning || process.waitForFinished(timeoutMs);
     if (!result.ended) {
         process.kill();
         process.waitForFinished();
@@ -85,6 +85,17 @@ Ended waitForEnd(QProcess &process, int timeoutMs)
     result.code = process.exitCode();
     result.standardError = QString::fromUtf8(process.readAllStandardError());
     return result;
+}
+
+Ended closeAndWaitForEnd(QProcess &program, xcb_window_t window, int timeoutMs)
+{
+    constexpr int RetryMs = 500;
+    for (int waited = 0; waited < timeoutMs; waited += RetryMs) {
+        askToClose(window);
+        if (program.waitForFinished(RetryMs))
+            break;
+    }
+    return waitForEnd(program, 0);
 }
 
 } // namespace programprocess

@@ -32,8 +32,7 @@ private slots:
         program.start(programPath);
         const xcb_window_t window = waitForWindow(program, QStringLiteral("^Кварбел$"));
         QVERIFY(window);
-        askToClose(window);
-        const Ended end = waitForEnd(program, 30000);
+        const Ended end = closeAndWaitForEnd(program, window);
         QVERIFY2(end.ended, qPrintable(end.standardError));
         QCOMPARE(end.status, QProcess::NormalExit);
         QCOMPARE(end.code, 0);
@@ -66,8 +65,7 @@ private slots:
         const QString icon = windowProperty(window, "_NET_WM_ICON");
         for (const char *size : {"(32 x 32)", "(64 x 64)", "(128 x 128)"})
             QVERIFY2(icon.contains(QLatin1String(size)), size);
-        askToClose(window);
-        const Ended end = waitForEnd(program);
+        const Ended end = closeAndWaitForEnd(program, window);
         QCOMPARE(end.code, 0);
     }
 
