@@ -18,7 +18,6 @@ std::string invalidIntegerMessage(std::string_view text)
 
 EConvertError::EConvertError(std::string_view offendingText)
     : std::runtime_error(invalidIntegerMessage(offendingText))
-{
-}
+{ }
 
 } // namespace weight

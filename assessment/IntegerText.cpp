@@ -44,8 +44,8 @@ std::size_t hexPrefixLength(std::string_view rest)
 // into `value`. A digit arriving while the value is already above `limit`
 // is refused, which keeps the gathered value within 32 bits.
 template <typename DigitOf>
-std::optional<std::uint32_t> gatherDigits(std::string_view digits, std::uint32_t base,
-                                          std::uint32_t limit, DigitOf digitOf)
+std::optional<std::uint32_t> gatherDigits(
+    std::string_view digits, std::uint32_t base, std::uint32_t limit, DigitOf digitOf)
 {
     if (digits.empty())
         return std::nullopt;
@@ -105,9 +105,16 @@ std::int32_t StrToInt(std::string_view text)
 
 std::string IntToStr(std::int64_t value)
 {
+    std::string text;
+    AppendDecimal(text, value);
+    return text;
+}
+
+void AppendDecimal(std::string &text, std::int64_t value)
+{
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    text.append(buffer, result.ptr);
 }
 
 } // namespace weight

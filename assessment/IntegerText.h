@@ -18,4 +18,7 @@ std::int32_t StrToInt(std::string_view text);
 // Decimal digits, a "-" for negatives, no grouping and no plus sign.
 std::string IntToStr(std::int64_t value);
 
+// The same digits, added to the end of `text`.
+void AppendDecimal(std::string &text, std::int64_t value);
+
 } // namespace weight

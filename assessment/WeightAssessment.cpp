@@ -17,8 +17,11 @@ LastAssessmentValues lastAssessment;
 
 std::string verdictWithAmount(std::string_view prefix, std::int64_t amount)
 {
-    std::string verdict(prefix);
-    verdict += IntToStr(amount);
+    constexpr std::size_t LongestAmount = 20; // "-9223372036854775808"
+    std::string verdict;
+    verdict.reserve(prefix.size() + LongestAmount + KilogramSuffix.size());
+    verdict += prefix;
+    AppendDecimal(verdict, amount);
     verdict += KilogramSuffix;
     return verdict;
 }

@@ -1,14 +1,14 @@
 #include "platform/FontSubstitutes.h"
 
-#include <QFont>
-
 namespace platform {
 
-void RegisterFontSubstitutes()
+QString StandInFamily(const QString &designedFamily)
 {
     // Liberation Sans shares Arial's metrics, which are close to the designed
     // face's at these sizes, and covers Cyrillic.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    if (designedFamily == QLatin1String("MS Sans Serif"))
+        return QStringLiteral("Liberation Sans");
+    return designedFamily;
 }
 
 } // namespace platform

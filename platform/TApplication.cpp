@@ -1,7 +1,6 @@
 #include "platform/TApplication.h"
 
 #include "platform/ErrorMessage.h"
-#include "platform/FontSubstitutes.h"
 #include "platform/FormAccessibility.h"
 #include "platform/Title.h"
 
@@ -29,7 +28,6 @@ TApplication::TApplication(const QString &programFilePath)
     // Closing the main form ends the program, even while another window of
     // it is still open; an error box closing must not.
     QApplication::setQuitOnLastWindowClosed(false);
-    RegisterFontSubstitutes();
     RegisterFormAccessibility();
 
     // The program's icon resource MAINICON, with larger renderings of the

@@ -1,5 +1,6 @@
 #include "platform/TForm.h"
 
+#include "platform/FontSubstitutes.h"
 #include "platform/FormLoadError.h"
 #include "platform/TApplication.h"
 #include "platform/TButton.h"
@@ -22,10 +23,14 @@ void TForm::ApplyDescription(const HandlerLookup &lookup)
     QList<QWidget *> widgets = findChildren<QWidget *>();
     widgets.prepend(this);
     for (QWidget *widget : widgets) {
-        const QVariant height = widget->property("fontHeight");
-        if (height.isValid()) {
+        // Fonts the description sets: the stand-in face where the designed
+        // one is missing, and the height in pixels.
+        if (widget->testAttribute(Qt::WA_SetFont)) {
             QFont font = widget->font();
-            font.setPixelSize(qAbs(height.toInt()));
+            font.setFamily(StandInFamily(font.family()));
+            const QVariant height = widget->property("fontHeight");
+            if (height.isValid())
+                font.setPixelSize(qAbs(height.toInt()));
             widget->setFont(font);
         }
 

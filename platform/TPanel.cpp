@@ -3,6 +3,7 @@
 #include "platform/FocusNavigation.h"
 
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -13,6 +14,7 @@ TPanel::TPanel(QWidget *parent)
 {
     setTextFormat(Qt::PlainText);
     setFocusPolicy(Qt::NoFocus);
+    BevelsChanged();
 }
 
 void TPanel::SetCaption(std::string_view utf8Caption)
@@ -25,34 +27,47 @@ void TPanel::SetCaption(std::string_view utf8Caption)
 void TPanel::SetBevelInner(TBevelCut cut)
 {
     bevelInner = cut;
-    update();
+    BevelsChanged();
 }
 
 void TPanel::SetBevelOuter(TBevelCut cut)
 {
     bevelOuter = cut;
-    update();
+    BevelsChanged();
 }
 
 void TPanel::SetBevelWidth(int width)
 {
     bevelWidth = qMax(0, width);
+    BevelsChanged();
+}
+
+void TPanel::BevelsChanged()
+{
+    // The caption lives inside the bevels. As the label's contents margins
+    // they also keep a new caption's repaint to the inside, so the bevels are
+    // not drawn again for every verdict.
+    const int inset = bevelWidth * ((bevelOuter != bvNone) + (bevelInner != bvNone));
+    setContentsMargins(inset, inset, inset, inset);
     update();
 }
 
-void TPanel::paintEvent(QPaintEvent *)
+void TPanel::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QPalette &colours = palette();
-    QRect area = rect();
-    painter.fillRect(area, colours.button());
+    painter.fillRect(event->rect(), colours.button());
 
-    // The outer bevel first, then the inner one right inside it.
-    for (const TBevelCut cut : {bevelOuter, bevelInner}) {
-        if (cut == bvNone)
-            continue;
-        qDrawShadePanel(&painter, area, colours, cut == bvLowered, bevelWidth);
-        area.adjust(bevelWidth, bevelWidth, -bevelWidth, -bevelWidth);
+    const QRect area = contentsRect();
+    if (!area.contains(event->rect())) {
+        // The outer bevel first, then the inner one right inside it.
+        QRect bevel = rect();
+        for (const TBevelCut cut : {bevelOuter, bevelInner}) {
+            if (cut == bvNone)
+                continue;
+            qDrawShadePanel(&painter, bevel, colours, cut == bvLowered, bevelWidth);
+            bevel.adjust(bevelWidth, bevelWidth, -bevelWidth, -bevelWidth);
+        }
     }
 
     // One line, centred across and centred on the font's height down; a

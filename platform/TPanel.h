@@ -39,6 +39,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void BevelsChanged();
+
     TBevelCut bevelInner = bvNone;
     TBevelCut bevelOuter = bvRaised;
     int bevelWidth = 1;
