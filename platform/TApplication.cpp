@@ -25,6 +25,7 @@ TApplication::TApplication(const QString &programFilePath)
     // class, the desktop entry's StartupWMClass), but is not added to the
     // captions of its windows.
     QCoreApplication::setApplicationName(title);
+    QCoreApplication::setApplicationVersion(QStringLiteral(PROGRAM_VERSION));
     // Closing the main form ends the program, even while another window of
     // it is still open; an error box closing must not.
     QApplication::setQuitOnLastWindowClosed(false);

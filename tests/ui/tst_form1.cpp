@@ -74,6 +74,7 @@ private slots:
         QVERIFY(verdictOf(Form1).isEmpty());
         QTRY_COMPARE(QApplication::focusWidget(), Form1->Button1);
         QCOMPARE(Form1->windowTitle(), QStringLiteral("Кварбел"));
+        QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(PROJECT_VERSION));
     }
 
     void enterAtStartShowsEmptyTextError()
