@@ -1,6 +1,5 @@
 #include "platform/TForm.h"
 
-#include "platform/FontSubstitutes.h"
 #include "platform/FormLoadError.h"
 #include "platform/TApplication.h"
 #include "platform/TButton.h"
@@ -23,14 +22,10 @@ void TForm::ApplyDescription(const HandlerLookup &lookup)
     QList<QWidget *> widgets = findChildren<QWidget *>();
     widgets.prepend(this);
     for (QWidget *widget : widgets) {
-        // Fonts the description sets: the stand-in face where the designed
-        // one is missing, and the height in pixels.
-        if (widget->testAttribute(Qt::WA_SetFont)) {
+        const QVariant height = widget->property("fontHeight");
+        if (height.isValid()) {
             QFont font = widget->font();
-            font.setFamily(StandInFamily(font.family()));
-            const QVariant height = widget->property("fontHeight");
-            if (height.isValid())
-                font.setPixelSize(qAbs(height.toInt()));
+            font.setPixelSize(qAbs(height.toInt()));
             widget->setFont(font);
         }
 

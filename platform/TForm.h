@@ -17,7 +17,6 @@ namespace platform {
 //                                        size, frame included
 //   fontHeight (int, on any widget)      font height in pixels, negative as
 //                                        designed: -11 is an 11-pixel font
-// and a designed font face that this system lacks gets its stand-in.
 //   OnClick (string, on a TButton)       the name of the form's handler
 class TForm : public QWidget
 {
