@@ -82,6 +82,8 @@ private:
 
 void ShowFatalError(const std::exception &error)
 {
+    if (Application)
+        Application->LoadIcon();
     const QString module = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     const QString text = QStringLiteral("Exception %1 in module %2.\n%3")
                              .arg(ExceptionClassName(error), module,

@@ -30,7 +30,21 @@ TApplication::TApplication(const QString &programFilePath)
     // it is still open; an error box closing must not.
     QApplication::setQuitOnLastWindowClosed(false);
     RegisterFormAccessibility();
+}
 
+TApplication::~TApplication()
+{
+    mainForm = nullptr;
+    forms.clear();
+}
+
+void TApplication::Initialize() { }
+
+void TApplication::LoadIcon()
+{
+    if (iconLoaded)
+        return;
+    iconLoaded = true;
     // The program's icon resource MAINICON, with larger renderings of the
     // same picture where the program has them, so HiDPI screens and task
     // switchers get a sharp one.
@@ -41,14 +55,6 @@ TApplication::TApplication(const QString &programFilePath)
     }
     QApplication::setWindowIcon(icon);
 }
-
-TApplication::~TApplication()
-{
-    mainForm = nullptr;
-    forms.clear();
-}
-
-void TApplication::Initialize() { }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form)
 {
@@ -116,6 +122,7 @@ void TApplication::Terminate()
 
 void TApplication::ShowException(const std::exception &error)
 {
+    LoadIcon();
     if (QWidget *grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
 

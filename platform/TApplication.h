@@ -54,6 +54,13 @@ public:
     // button. The window and the focus are as before once it closes.
     void ShowException(const std::exception &error);
 
+    // Gives the program its icon, MAINICON. The main form asks for it once
+    // its first frame is on the screen: the window can be drawn without it,
+    // and decoding it, with Qt's look through its image plug-ins, is a good
+    // part of start-up. Error boxes ask for it too. Only the first call
+    // does anything.
+    void LoadIcon();
+
     QString Title() const { return title; }
     TForm *MainForm() const { return mainForm; }
 
@@ -65,6 +72,7 @@ private:
     std::vector<std::unique_ptr<TForm>> forms;
     TForm *mainForm = nullptr;
     bool terminated = false;
+    bool iconLoaded = false;
 };
 
 extern TApplication *Application;

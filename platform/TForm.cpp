@@ -69,6 +69,17 @@ void TForm::showEvent(QShowEvent *event)
 bool TForm::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Paint && !painted) {
+        painted = true;
+        // Once the first frame is drawn, the icon can follow it.
+        QMetaObject::invokeMethod(
+            this,
+            [] {
+                if (Application)
+                    Application->LoadIcon();
+            },
+            Qt::QueuedConnection);
+    }
     if (event->type() == QEvent::WindowActivate) {
         // By the first activation a window manager has framed the window, so
         // the frame it takes is known.

@@ -48,6 +48,7 @@ private:
     QRect designedOuterGeometry;
     bool placed = false;
     bool fittedToFrame = false;
+    bool painted = false;
 };
 
 // Builds `form` from its description: the generated setupUi, then the

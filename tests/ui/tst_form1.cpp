@@ -75,6 +75,10 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), Form1->Button1);
         QCOMPARE(Form1->windowTitle(), QStringLiteral("Кварбел"));
         QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(PROJECT_VERSION));
+        // The icon follows the first frame, in every size the program has.
+        QTRY_VERIFY(!QApplication::windowIcon().isNull());
+        QCOMPARE(QApplication::windowIcon().availableSizes(),
+            (QList<QSize>{QSize(32, 32), QSize(64, 64), QSize(128, 128)}));
     }
 
     void enterAtStartShowsEmptyTextError()

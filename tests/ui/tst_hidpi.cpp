@@ -125,6 +125,7 @@ private slots:
 
     void iconHasASharpRenderingForTheScreen()
     {
+        QTRY_VERIFY(!QApplication::windowIcon().isNull());
         const QIcon icon = QApplication::windowIcon();
         const QPixmap pixmap = icon.pixmap(QSize(32, 32), 2.0);
         QCOMPARE(pixmap.deviceIndependentSize().toSize(), QSize(32, 32));
