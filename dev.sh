@@ -45,25 +45,7 @@ configureAndBuild() {
 
 # The widget tests need an X server. They get one of their own, so they never
 # touch the user's desktop and behave the same with or without one.
-startTestDisplay() {
-    local displayFile
-    displayFile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$displayFile" \
-        >/dev/null 2>&1 &
-    xvfbPid=$!
-    trap 'kill "$xvfbPid" 2>/dev/null || true; wait "$xvfbPid" 2>/dev/null || true' EXIT
-    local tries=0
-    until [ -s "$displayFile" ]; do
-        tries=$((tries + 1))
-        if [ "$tries" -gt 100 ] || ! kill -0 "$xvfbPid" 2>/dev/null; then
-            echo "dev.sh: Xvfb did not start" >&2
-            exit 1
-        fi
-        sleep 0.1
-    done
-    export DISPLAY=":$(head -n1 "$displayFile")"
-    rm -f "$displayFile"
-}
+. tools/test-display.sh
 
 case "${1:-}" in
 run)
@@ -75,7 +57,8 @@ test)
     preset=${2:-default}
     installMissing tools/packages/run.txt tools/packages/test.txt
     configureAndBuild "$preset"
-    startTestDisplay
+    trap stopTestDisplay EXIT
+    startTestDisplay dev.sh
     export QT_QPA_PLATFORM=xcb
     # A session bus of our own, with the accessibility bus started on it and
     # Qt's bridge kept on, as when a screen reader runs; all of it ends with

@@ -62,29 +62,13 @@ done
 work=$(mktemp -d)
 
 # ---- One display for every run, and nothing of the user's session ---------
-xvfbPid=
+. "$source/tools/test-display.sh"
 cleanUp() {
-    if [ -n "$xvfbPid" ]; then
-        kill "$xvfbPid" 2>/dev/null || true
-        wait "$xvfbPid" 2>/dev/null || true
-    fi
+    stopTestDisplay
     rm -rf "$work"
 }
 trap cleanUp EXIT
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
-    >/dev/null 2>&1 &
-xvfbPid=$!
-tries=0
-until [ -s "$work/display" ]; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 100 ] || ! kill -0 "$xvfbPid" 2>/dev/null; then
-        echo "run.sh: Xvfb did not start" >&2
-        exit 1
-    fi
-    sleep 0.1
-done
-export DISPLAY=":$(head -n1 "$work/display")"
+startTestDisplay run.sh
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"

@@ -22,23 +22,10 @@ if nm "$test" 2>/dev/null | grep -q __asan_init; then
     exit 2
 fi
 
-displayFile=$(mktemp)
 log=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$displayFile" \
-    >/dev/null 2>&1 &
-xvfbPid=$!
-trap 'kill "$xvfbPid" 2>/dev/null || true; wait "$xvfbPid" 2>/dev/null || true;
-      rm -f "$displayFile" "$log"' EXIT
-tries=0
-until [ -s "$displayFile" ]; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 100 ] || ! kill -0 "$xvfbPid" 2>/dev/null; then
-        echo "valgrind.sh: Xvfb did not start" >&2
-        exit 1
-    fi
-    sleep 0.1
-done
-export DISPLAY=":$(head -n1 "$displayFile")"
+. "$here/../../tools/test-display.sh"
+trap 'stopTestDisplay; rm -f "$log"' EXIT
+startTestDisplay valgrind.sh
 export QT_QPA_PLATFORM=xcb
 # As in the test suite: the accessibility bridge on, so its code runs too.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
