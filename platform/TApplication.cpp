@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPointer>
 #include <QWidget>
 
 #ifdef Q_OS_WIN
@@ -102,6 +103,9 @@ void TApplication::ShowMainForm(int showCommand)
             mainForm->activateWindow();
             break;
         case ShowMinimizedNoActivate:
+            // Nothing is painted before the window is restored, so its icon
+            // cannot wait for a first frame: the task bar shows it now.
+            LoadIcon();
             mainForm->showMinimized();
             break;
         default:

@@ -2,7 +2,6 @@
 
 #include "platform/TForm.h"
 
-#include <QPointer>
 #include <QString>
 
 #include <exception>

@@ -3,6 +3,7 @@
 #include "ui/Unit1.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTest>
 
 void ShownForm::open(int showCommand)
@@ -18,6 +19,8 @@ void ShownForm::close()
     application.reset();
     platform::Application = nullptr;
     Form1 = nullptr;
+    // The icon belongs to the program's run; the next test starts without.
+    QApplication::setWindowIcon(QIcon());
 }
 
 bool ShownForm::noWindowsLeft()

@@ -244,9 +244,15 @@ private slots:
         // A fresh application, so the form is shown by the command alone.
         shown.close();
         shown.open(showCommand);
+        // A window that starts minimized paints nothing until it is
+        // restored, so its icon cannot wait for a first frame.
+        if (state == Qt::WindowMinimized)
+            QVERIFY(!QApplication::windowIcon().isNull());
         QVERIFY(QTest::qWaitForWindowExposed(Form1) || state == Qt::WindowMinimized);
         QCOMPARE(Form1->windowState(), state);
         QCOMPARE(Form1->Panel1->geometry(), QRect(160, 184, 201, 41));
+        // Shown or minimized, the window gets the program's icon.
+        QTRY_VERIFY(!Form1->windowHandle()->icon().isNull());
     }
 
     void focusMoves_data()
