@@ -237,14 +237,17 @@ template <typename Pass> void countPasses(const std::string &name, std::size_t p
     CALLGRIND_DUMP_STATS_AT(label.c_str());
 }
 
+// The three mixes every benchmark runs over, by name.
+struct Mix
+{
+    const char *name;
+    const std::vector<TextPair> *pairs;
+};
+const Mix mixes[]
+    = {{"typical", &typicalPairs}, {"extreme", &extremePairs}, {"invalid", &invalidPairs}};
+
 void countInstructions()
 {
-    const struct
-    {
-        const char *name;
-        const std::vector<TextPair> *pairs;
-    } mixes[]
-        = {{"typical", &typicalPairs}, {"extreme", &extremePairs}, {"invalid", &invalidPairs}};
     for (const auto &mix : mixes) {
         const auto &pairs = *mix.pairs;
         const std::string suffix = std::string("/") + mix.name;
@@ -293,12 +296,6 @@ std::vector<std::string> registeredNames;
 
 void registerAll()
 {
-    const struct
-    {
-        const char *name;
-        const std::vector<TextPair> *pairs;
-    } mixes[]
-        = {{"typical", &typicalPairs}, {"extreme", &extremePairs}, {"invalid", &invalidPairs}};
     for (const auto &mix : mixes) {
         const auto &pairs = *mix.pairs;
         for (const char *family :
