@@ -9,16 +9,15 @@ namespace platform {
 
 namespace {
 
-bool canTakeFocus(const QWidget *widget, bool tabStopsOnly)
+// Any control but a label can take the focus this way, tab stop or not.
+bool canTakeFocus(const QWidget *widget)
 {
-    if (!widget->isVisible() || !widget->isEnabled() || qobject_cast<const TLabel *>(widget))
-        return false;
-    return !tabStopsOnly || (widget->focusPolicy() & Qt::TabFocus);
+    return widget->isVisible() && widget->isEnabled() && !qobject_cast<const TLabel *>(widget);
 }
 
-} // namespace
-
-bool SelectNextControl(QWidget *current, bool forward, bool tabStopsOnly)
+// Moves the focus from `current` to the next (or previous) control of its
+// window in tab order, wrapping around.
+void selectNextControl(QWidget *current, bool forward)
 {
     QWidget *window = current->window();
     QWidget *candidate = current;
@@ -27,14 +26,15 @@ bool SelectNextControl(QWidget *current, bool forward, bool tabStopsOnly)
     for (;;) {
         candidate = forward ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
         if (candidate == current)
-            return false;
-        if (candidate != window && candidate->window() == window
-            && canTakeFocus(candidate, tabStopsOnly)) {
+            return;
+        if (candidate != window && candidate->window() == window && canTakeFocus(candidate)) {
             candidate->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
+            return;
         }
     }
 }
+
+} // namespace
 
 bool HandleArrowNavigation(QWidget *current, const QKeyEvent *event)
 {
@@ -52,7 +52,7 @@ bool HandleArrowNavigation(QWidget *current, const QKeyEvent *event)
     }
     // With Alt held an arrow is meant for something else, so it does nothing.
     if (!(event->modifiers() & Qt::AltModifier))
-        SelectNextControl(current, forward, false);
+        selectNextControl(current, forward);
     return true;
 }
 

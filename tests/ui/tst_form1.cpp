@@ -1,3 +1,4 @@
+#include "DesignedLayout.h"
 #include "ErrorBoxWatcher.h"
 #include "ShownForm.h"
 
@@ -90,23 +91,15 @@ private slots:
         QCOMPARE(box.seen.text, QStringLiteral("'' is not a valid integer value."));
     }
 
-    void layoutMatchesTheDesign_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("geometry");
-        QTest::newRow("Button1") << "Button1" << QRect(48, 184, 75, 25);
-        QTest::newRow("Edit1") << "Edit1" << QRect(176, 72, 121, 21);
-        QTest::newRow("Edit2") << "Edit2" << QRect(176, 136, 121, 21);
-        QTest::newRow("Panel1") << "Panel1" << QRect(160, 184, 201, 41);
-    }
+    void layoutMatchesTheDesign_data() { addDesignedGeometryRows(); }
 
     void layoutMatchesTheDesign()
     {
         QFETCH(QString, name);
-        QFETCH(QRect, geometry);
+        QFETCH(QRect, designed);
         auto *widget = Form1->findChild<QWidget *>(name);
         QVERIFY(widget);
-        QCOMPARE(widget->geometry(), geometry);
+        QCOMPARE(widget->geometry(), designed);
     }
 
     void windowOpensAtItsDesignedPlace()

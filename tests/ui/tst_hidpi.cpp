@@ -2,6 +2,7 @@
 // the size on the screen, every control in proportion, and text, bevels and
 // icon drawn at the screen's resolution rather than stretched.
 
+#include "DesignedLayout.h"
 #include "ShownForm.h"
 
 #include "platform/TApplication.h"
@@ -66,15 +67,7 @@ private slots:
         QTRY_COMPARE(nativeSize(Form1), QSize(772, 574));
     }
 
-    void controlsKeepTheirProportions_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("designed");
-        QTest::newRow("Button1") << "Button1" << QRect(48, 184, 75, 25);
-        QTest::newRow("Edit1") << "Edit1" << QRect(176, 72, 121, 21);
-        QTest::newRow("Edit2") << "Edit2" << QRect(176, 136, 121, 21);
-        QTest::newRow("Panel1") << "Panel1" << QRect(160, 184, 201, 41);
-    }
+    void controlsKeepTheirProportions_data() { addDesignedGeometryRows(); }
 
     void controlsKeepTheirProportions()
     {
