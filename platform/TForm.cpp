@@ -1,6 +1,7 @@
 #include "platform/TForm.h"
 
 #include "platform/FormLoadError.h"
+#include "platform/FrameFit.h"
 #include "platform/TApplication.h"
 #include "platform/TButton.h"
 
@@ -16,8 +17,16 @@ TForm::TForm(QWidget *parent)
 void TForm::ApplyDescription(const HandlerLookup &lookup)
 {
     const QVariant outer = property("outerGeometry");
-    if (outer.isValid())
+    if (outer.isValid()) {
         designedOuterGeometry = outer.toRect();
+        // Placed before the window exists, the position is the frame's: Qt
+        // asks the window manager for north-west gravity, and the frame is
+        // built with its corner there. Until the frame is known the client
+        // has the whole outer size.
+        move(designedOuterGeometry.topLeft());
+        fittedClientSize = designedOuterGeometry.size();
+        resize(fittedClientSize);
+    }
 
     QList<QWidget *> widgets = findChildren<QWidget *>();
     widgets.prepend(this);
@@ -45,25 +54,23 @@ void TForm::ApplyDescription(const HandlerLookup &lookup)
     }
 }
 
-void TForm::FitOuterSize()
+void TForm::FitToFrame()
 {
-    if (designedOuterGeometry.isNull() || windowState() != Qt::WindowNoState)
+    if (designedOuterGeometry.isNull() || !isVisible() || windowState() != Qt::WindowNoState
+        || size() != fittedClientSize)
         return;
-    // The description gives the outer size; what the frame takes (nothing
-    // without a window manager) comes off the client area.
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    resize(designedOuterGeometry.width() - frame.left() - frame.right(),
-        designedOuterGeometry.height() - frame.top() - frame.bottom());
-}
-
-void TForm::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!placed && !designedOuterGeometry.isNull()) {
-        placed = true;
-        move(designedOuterGeometry.topLeft());
-        FitOuterSize();
-    }
+    // A window manager frames the window after it is shown, and some
+    // (KWin) only after activating it; the frame can change later too, with
+    // the decoration. What the frame takes comes off the client area.
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame == fittedFrame)
+        return;
+    const std::optional<QSize> client = ClientSizeInFrame(designedOuterGeometry.size(), frame);
+    if (!client)
+        return;
+    fittedFrame = frame;
+    fittedClientSize = *client;
+    resize(*client);
 }
 
 bool TForm::event(QEvent *event)
@@ -80,17 +87,21 @@ bool TForm::event(QEvent *event)
             },
             Qt::QueuedConnection);
     }
-    if (event->type() == QEvent::WindowActivate) {
-        // By the first activation a window manager has framed the window, so
-        // the frame it takes is known.
-        if (!fittedToFrame) {
-            fittedToFrame = true;
-            FitOuterSize();
-        }
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange:
+        FitToFrame();
+        break;
+    case QEvent::WindowActivate:
+        FitToFrame();
         // The focus goes to the first tab stop, as it does when Tab is
         // pressed in a window where nothing has the focus yet.
         if (!focusWidget())
             focusNextPrevChild(true);
+        break;
+    default:
+        break;
     }
     return handled;
 }

@@ -13,8 +13,8 @@ namespace platform {
 // The base of every window built from a form description (a Qt Designer
 // .ui file). What a .ui cannot say directly the description says through
 // dynamic properties, which LoadDescription applies after setupUi:
-//   outerGeometry (QRect, on the form)  where the window opens and its outer
-//                                        size, frame included
+//   outerGeometry (QRect, on the form)  where the window's frame opens and
+//                                        its outer size, frame included
 //   fontHeight (int, on any widget)      font height in pixels, negative as
 //                                        designed: -11 is an 11-pixel font
 //   OnClick (string, on a TButton)       the name of the form's handler
@@ -34,7 +34,6 @@ protected:
         void (Form::*method)(QObject *Sender);
     };
 
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
 
@@ -43,11 +42,13 @@ private:
 
     using HandlerLookup = std::function<TNotifyEvent(const QString &name)>;
     void ApplyDescription(const HandlerLookup &lookup);
-    void FitOuterSize();
+    void FitToFrame();
 
     QRect designedOuterGeometry;
-    bool placed = false;
-    bool fittedToFrame = false;
+    // The frame the client size was last fitted to, and that size: once the
+    // user has resized the window, it keeps the size they gave it.
+    QMargins fittedFrame;
+    QSize fittedClientSize;
     bool painted = false;
 };
 
