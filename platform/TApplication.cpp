@@ -1,5 +1,6 @@
 #include "platform/TApplication.h"
 
+#include "platform/ErrorBox.h"
 #include "platform/ErrorMessage.h"
 #include "platform/FormAccessibility.h"
 #include "platform/Title.h"
@@ -7,7 +8,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
-#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
@@ -131,21 +131,17 @@ void TApplication::ShowException(const std::exception &error)
         grabber->releaseMouse();
 
     QWidget *previouslyActive = QApplication::activeWindow();
-    const QPointer<QWidget> previousFocus = QApplication::focusWidget();
 
-    QMessageBox box(QMessageBox::Critical, title,
-        ShortenedForDisplay(MessageWithFullStop(error.what())), QMessageBox::Ok, mainForm);
-    // Whatever was typed is shown as typed, never as markup.
-    box.setTextFormat(Qt::PlainText);
+    ErrorBox box(title, ShortenedForDisplay(MessageWithFullStop(error.what())), mainForm);
     box.exec();
 
-    // Give the window and the focus back ourselves: without a window manager
-    // nobody else does.
-    if (previouslyActive) {
+    // A window manager gives the activation back as the box goes, and Qt
+    // the focus with it, to the control of the window that had it. Without
+    // one nobody does, so the program does. Not both: taking the X focus
+    // while a window manager is handing it over can leave the keyboard with
+    // no window (Weston's X11 window manager takes its time).
+    if (previouslyActive && !box.ClosedUnderWindowManager())
         previouslyActive->activateWindow();
-        if (previousFocus && previousFocus->window() == previouslyActive)
-            previousFocus->setFocus(Qt::ActiveWindowFocusReason);
-    }
 }
 
 } // namespace platform
