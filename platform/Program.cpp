@@ -1,12 +1,14 @@
 #include "platform/Program.h"
 
 #include "platform/CharacterLocale.h"
+#include "platform/ErrorBox.h"
 #include "platform/ErrorMessage.h"
 #include "platform/TApplication.h"
+#include "platform/Title.h"
+#include "platform/WindowSystem.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QMessageBox>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,33 +16,57 @@
 #include <stdexcept>
 #include <vector>
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace platform {
 
 namespace {
 
-// While the windowing system starts, Qt reports a missing display with a
-// fatal message that aborts the process (and leaves a core dump). This
-// handler turns that into one clear line and a plain exit; other messages
-// of the platform plugin are held back and passed on once start-up worked.
-class StartupMessages
+// While the windowing system starts, everything it says is held back: Qt's
+// messages, and what the libraries below it write to standard error
+// themselves (the Wayland library does, on a socket it cannot find). When
+// no display can be used, Qt ends with a fatal message that would abort the
+// process; instead the user gets one line naming what is missing, and exit
+// code 1. Once a display is up, what was held is passed on, but for the
+// complaints of the window systems tried before it.
+class StartupOutput
 {
 public:
-    explicit StartupMessages(const char *programName)
+    StartupOutput(const char *programName, DisplayEnvironment displays, QList<QByteArray> platforms)
     {
         name = programName;
-        previous = qInstallMessageHandler(&StartupMessages::handle);
+        environment = std::move(displays);
+        tried = std::move(platforms);
+        previous = qInstallMessageHandler(&StartupOutput::handle);
+        captureStandardError();
     }
-    ~StartupMessages()
+    ~StartupOutput()
     {
+        const QByteArray written = releaseStandardError();
         qInstallMessageHandler(previous);
-        for (const Held &message : held) {
-            const QMessageLogContext context(nullptr, 0, nullptr, message.category);
-            previous(message.type, context, message.text);
+        if (tried.size() < 2 || QGuiApplication::platformName() == QLatin1String(tried.first())) {
+            std::fwrite(written.constData(), 1, size_t(written.size()), stderr);
+            for (const Held &message : held) {
+                const QMessageLogContext context(nullptr, 0, nullptr, message.category);
+                previous(message.type, context, message.text);
+            }
         }
         held.clear();
     }
-    StartupMessages(const StartupMessages &) = delete;
-    StartupMessages &operator=(const StartupMessages &) = delete;
+    StartupOutput(const StartupOutput &) = delete;
+    StartupOutput &operator=(const StartupOutput &) = delete;
+
+    [[noreturn]] static void noDisplay()
+    {
+        releaseStandardError();
+        std::fprintf(
+            stderr, "%s: cannot start: %s\n", name, WhatIsMissing(environment, tried).c_str());
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
 
 private:
     struct Held
@@ -52,32 +78,112 @@ private:
 
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
     {
-        if (type == QtFatalMsg) {
-            std::fprintf(stderr, "%s: cannot start: %s\n", name, describeDisplay().c_str());
-            std::fflush(stderr);
-            std::_Exit(EXIT_FAILURE);
-        }
-        const QByteArray category(context.category ? context.category : "");
-        if (category.startsWith("qt.qpa"))
-            held.push_back({type, context.category, text});
-        else
-            previous(type, context, text);
+        if (type == QtFatalMsg)
+            noDisplay();
+        held.push_back({type, context.category, text});
     }
 
-    static std::string describeDisplay()
+    static void captureStandardError()
     {
-        const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-        if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
-            return "the window system '" + platform.toStdString() + "' could not be started";
-        const QByteArray display = qgetenv("DISPLAY");
-        if (display.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-            return "no display (DISPLAY is not set)";
-        return "the display '" + display.toStdString() + "' does not answer";
+#ifdef Q_OS_LINUX
+        std::fflush(stderr);
+        const int capture = memfd_create("startup-stderr", MFD_CLOEXEC);
+        if (capture < 0)
+            return;
+        savedStandardError = dup(STDERR_FILENO);
+        if (savedStandardError < 0 || dup2(capture, STDERR_FILENO) < 0) {
+            close(capture);
+            return;
+        }
+        captured = capture;
+#endif
+    }
+
+    static QByteArray releaseStandardError()
+    {
+        QByteArray written;
+#ifdef Q_OS_LINUX
+        if (captured < 0)
+            return written;
+        std::fflush(stderr);
+        dup2(savedStandardError, STDERR_FILENO);
+        close(savedStandardError);
+        const off_t size = lseek(captured, 0, SEEK_END);
+        if (size > 0) {
+            written.resize(qsizetype(size));
+            if (pread(captured, written.data(), size_t(size), 0) != size)
+                written.clear();
+        }
+        close(captured);
+        captured = -1;
+#endif
+        return written;
     }
 
     static inline const char *name = "";
+    static inline DisplayEnvironment environment;
+    static inline QList<QByteArray> tried;
     static inline QtMessageHandler previous = nullptr;
     static inline std::vector<Held> held;
+    static inline int captured = -1;
+    static inline int savedStandardError = -1;
+};
+
+// Qt reads the platform list from the environment only while it starts; the
+// program's choice is put there for that moment and taken back.
+class PlatformChoice
+{
+public:
+    explicit PlatformChoice(
+        const DisplayEnvironment &environment, const QList<QByteArray> &platforms)
+    {
+        if (environment.platform.isEmpty() && !platforms.isEmpty()) {
+            qputenv("QT_QPA_PLATFORM", platforms.join(';'));
+            chosen = true;
+        }
+    }
+    ~PlatformChoice()
+    {
+        if (chosen)
+            qunsetenv("QT_QPA_PLATFORM");
+    }
+    PlatformChoice(const PlatformChoice &) = delete;
+    PlatformChoice &operator=(const PlatformChoice &) = delete;
+
+private:
+    bool chosen = false;
+};
+
+// What Qt is started with: the program's own arguments, with two changes.
+// In place of argv[0] the title: Qt names a window whose caption is empty
+// after argv[0], and an empty title must stay empty. And for X11 the name
+// the program is installed under as the instance half of its window class,
+// which is what desktops match first against the desktop entry's
+// StartupWMClass, whatever the program file is called. RESOURCE_NAME, or
+// a -name argument, still wins, as X11 programs let their users choose.
+class QtArguments
+{
+public:
+    QtArguments(int argc, char **argv, const QString &title)
+    {
+        storage.push_back(title.toLocal8Bit());
+        if (qEnvironmentVariableIsEmpty("RESOURCE_NAME")) {
+            storage.push_back("-name");
+            storage.push_back(PROGRAM_INSTALLED_NAME);
+        }
+        for (int i = 1; i < argc; ++i)
+            storage.push_back(argv[i]);
+        for (QByteArray &argument : storage)
+            values.push_back(argument.data());
+        values.push_back(nullptr);
+        count = int(storage.size());
+    }
+
+    int count = 0;
+    std::vector<char *> values;
+
+private:
+    std::vector<QByteArray> storage;
 };
 
 void ShowFatalError(const std::exception &error)
@@ -89,9 +195,7 @@ void ShowFatalError(const std::exception &error)
                              .arg(ExceptionClassName(error), module,
                                  ShortenedForDisplay(MessageWithFullStop(error.what())));
     std::fprintf(stderr, "%s\n", qPrintable(text));
-    QMessageBox box(
-        QMessageBox::Critical, QStringLiteral("Application Error"), text, QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
+    ErrorBox box(QStringLiteral("Application Error"), text, nullptr);
     box.exec();
 }
 
@@ -99,14 +203,29 @@ void ShowFatalError(const std::exception &error)
 
 int RunProgram(int &argc, char **argv, void (*mainBlock)())
 {
-    std::optional<StartupMessages> startup(std::in_place, argc > 0 ? argv[0] : "program");
-    QApplication qtApplication(argc, argv);
+    const char *programName = argc > 0 && argv[0] ? argv[0] : "program";
+    const DisplayEnvironment displays = DisplayEnvironment::OfProcess(argc, argv);
+    const QList<QByteArray> platforms = PlatformsToTry(displays);
+    if (platforms.isEmpty()) {
+        std::fprintf(stderr, "%s: cannot start: %s\n", programName,
+            WhatIsMissing(displays, platforms).c_str());
+        return EXIT_FAILURE;
+    }
+
+    // The title is made from the name the program was started under, which
+    // for a link is the link's name, not its target's.
+    const QString startedAs = QString::fromLocal8Bit(programName);
+    std::optional<StartupOutput> startup(std::in_place, programName, displays, platforms);
+    std::optional<PlatformChoice> choice(std::in_place, displays, platforms);
+    QtArguments qtArguments(argc, argv, TitleFromFileName(startedAs));
+    QApplication qtApplication(qtArguments.count, qtArguments.values.data());
+    choice.reset();
     startup.reset();
     // Qt has just taken the locale from the environment; only now can the
     // character handling be corrected.
     UseUtf8Characters();
 
-    TApplication application(QCoreApplication::applicationFilePath());
+    TApplication application(startedAs);
     Application = &application;
     int exitCode = EXIT_SUCCESS;
     try {

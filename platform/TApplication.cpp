@@ -27,6 +27,9 @@ TApplication::TApplication(const QString &programFilePath)
     // captions of its windows.
     QCoreApplication::setApplicationName(title);
     QCoreApplication::setApplicationVersion(QStringLiteral(PROGRAM_VERSION));
+    // On Wayland the desktop entry's id is the app id, the one way a shell
+    // can tie the window to its entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(PROGRAM_DESKTOP_ID));
     // Closing the main form ends the program, even while another window of
     // it is still open; an error box closing must not.
     QApplication::setQuitOnLastWindowClosed(false);

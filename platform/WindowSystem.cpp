@@ -1,0 +1,105 @@
+#include "platform/WindowSystem.h"
+
+#include <QtGlobal>
+
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+bool isWayland(const QByteArray &platform)
+{
+    return platform.startsWith("wayland");
+}
+bool isX11(const QByteArray &platform)
+{
+    return platform.startsWith("xcb");
+}
+
+// Where the Wayland library looks for the compositor's socket; empty when it
+// cannot know (a relative name and no XDG_RUNTIME_DIR).
+QByteArray waylandSocket(const DisplayEnvironment &environment)
+{
+    const QByteArray name
+        = environment.waylandDisplay.isEmpty() ? "wayland-0" : environment.waylandDisplay;
+    if (name.startsWith('/'))
+        return name;
+    if (environment.runtimeDir.isEmpty())
+        return {};
+    return environment.runtimeDir + '/' + name;
+}
+
+std::string quoted(const QByteArray &text)
+{
+    return "'" + text.toStdString() + "'";
+}
+
+std::string missing(const DisplayEnvironment &environment, const QByteArray &platform)
+{
+    if (isX11(platform)) {
+        if (environment.display.isEmpty())
+            return "no X display (DISPLAY is not set)";
+        return "the X display " + quoted(environment.display) + " does not answer";
+    }
+    if (isWayland(platform)) {
+        const QByteArray socket = waylandSocket(environment);
+        if (socket.isEmpty()) {
+            return "the Wayland display "
+                + quoted(
+                    environment.waylandDisplay.isEmpty() ? "wayland-0" : environment.waylandDisplay)
+                + " cannot be found (XDG_RUNTIME_DIR is not set)";
+        }
+        return "the Wayland display " + quoted(socket) + " does not answer";
+    }
+    return "the window system " + quoted(platform) + " could not be started";
+}
+
+} // namespace
+
+DisplayEnvironment DisplayEnvironment::OfProcess(int argc, char **argv)
+{
+    DisplayEnvironment environment;
+    environment.platform = qgetenv("QT_QPA_PLATFORM");
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            environment.platform = argv[i + 1];
+    }
+    environment.display = qgetenv("DISPLAY");
+    environment.waylandDisplay = qgetenv("WAYLAND_DISPLAY");
+    environment.sessionType = qgetenv("XDG_SESSION_TYPE");
+    environment.runtimeDir = qgetenv("XDG_RUNTIME_DIR");
+    return environment;
+}
+
+QList<QByteArray> PlatformsToTry(const DisplayEnvironment &environment)
+{
+    if (!environment.platform.isEmpty())
+        return environment.platform.split(';');
+    QList<QByteArray> platforms;
+    if (!environment.display.isEmpty())
+        platforms.append("xcb");
+    const bool waylandOffered
+        = !environment.waylandDisplay.isEmpty() || environment.sessionType == "wayland";
+    if (waylandOffered && !waylandSocket(environment).isEmpty())
+        platforms.append("wayland");
+    return platforms;
+}
+
+std::string WhatIsMissing(const DisplayEnvironment &environment, const QList<QByteArray> &platforms)
+{
+    if (platforms.isEmpty()) {
+        if (environment.sessionType == "wayland" || !environment.waylandDisplay.isEmpty())
+            return "no display (DISPLAY is not set, and " + missing(environment, "wayland") + ")";
+        return "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    }
+    std::string reasons;
+    for (const QByteArray &platform : platforms) {
+        if (!reasons.empty())
+            reasons += "; ";
+        reasons += missing(environment, platform);
+    }
+    return reasons;
+}
+
+} // namespace platform
