@@ -57,9 +57,10 @@ xcb_atom_t atom(xcb_connection_t *connection, const char *name)
 
 } // namespace
 
-void askToClose(xcb_window_t window)
+void askToClose(xcb_window_t window, const QByteArray &display)
 {
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    xcb_connection_t *connection
+        = xcb_connect(display.isEmpty() ? nullptr : display.constData(), nullptr);
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
@@ -87,11 +88,12 @@ Ended waitForEnd(QProcess &process, int timeoutMs)
     return result;
 }
 
-Ended closeAndWaitForEnd(QProcess &program, xcb_window_t window, int timeoutMs)
+Ended closeAndWaitForEnd(
+    QProcess &program, xcb_window_t window, const QByteArray &display, int timeoutMs)
 {
     constexpr int RetryMs = 500;
     for (int waited = 0; waited < timeoutMs; waited += RetryMs) {
-        askToClose(window);
+        askToClose(window, display);
         if (program.waitForFinished(RetryMs))
             break;
     }

@@ -29,8 +29,9 @@ void pressKeysIn(xcb_window_t window, const QStringList &keys,
 // One property of a window as xprop prints it.
 QString windowProperty(xcb_window_t window, const char *name);
 
-// What the close box of a window manager sends: WM_DELETE_WINDOW.
-void askToClose(xcb_window_t window);
+// What the close box of a window manager sends: WM_DELETE_WINDOW, on the
+// test's display or the one named.
+void askToClose(xcb_window_t window, const QByteArray &display = {});
 
 struct Ended
 {
@@ -47,6 +48,7 @@ Ended waitForEnd(QProcess &process, int timeoutMs = 30000);
 // to end. Qt 6.4 on X11 can drop a close request that comes within moments
 // of the window being mapped (a plain QWidget program does too), so the
 // request is repeated every half second, as a user clicking again would.
-Ended closeAndWaitForEnd(QProcess &program, xcb_window_t window, int timeoutMs = 30000);
+Ended closeAndWaitForEnd(
+    QProcess &program, xcb_window_t window, const QByteArray &display = {}, int timeoutMs = 30000);
 
 } // namespace programprocess

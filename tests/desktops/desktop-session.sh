@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# Runs a command inside a desktop of its own: an Xvfb, a D-Bus session with
+# the accessibility bus, and a window manager or compositor as a new user
+# would first meet it (a fresh home directory), all stopped again when the
+# command ends.
+#
+#   desktop-session.sh DESKTOP COMMAND [ARGUMENT...]
+#
+# DESKTOP is one of openbox, xfwm4, metacity, kwin, mutter (X11 window
+# managers on the Xvfb) or weston (Weston in a window of the Xvfb, so that
+# keys and clicks can be sent to it, with XWayland). The command sees
+# DESKTOP, DISPLAY (the Xvfb), and for weston WAYLAND_DISPLAY and
+# XWAYLAND_DISPLAY. Nothing of the caller's own session reaches it.
+set -euo pipefail
+
+if [ $# -lt 2 ]; then
+    echo "usage: $0 DESKTOP COMMAND [ARGUMENT...]" >&2
+    exit 2
+fi
+desktop=$1
+shift
+
+# Everything started here shares one process group, so that all of it,
+# services started on demand by D-Bus included, can be stopped at the end.
+if [ -z "${DESKTOP_SESSION_INSIDE:-}" ]; then
+    DESKTOP_SESSION_INSIDE=1 exec setsid --wait "$0" "$desktop" "$@"
+fi
+unset DESKTOP_SESSION_INSIDE
+
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+commandStatus=0
+stopSession() {
+    local pids
+    pids=$(pgrep -g $$ | grep -v -x $$ || true)
+    if [ -n "$pids" ]; then
+        kill $pids 2>/dev/null || true
+        for _ in $(seq 50); do
+            pids=$(pgrep -g $$ | grep -v -x $$ || true)
+            [ -z "$pids" ] && break
+            sleep 0.1
+        done
+        [ -n "$pids" ] && kill -KILL $pids 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap stopSession EXIT
+
+fail() {
+    echo "desktop-session.sh ($desktop): $*" >&2
+    for log in "$work"/*.log; do
+        [ -s "$log" ] && { echo "--- $log" >&2; tail -n 30 "$log" >&2; }
+    done
+    exit 1
+}
+
+# A new user's first session, and nothing of the caller's.
+unset WAYLAND_DISPLAY XDG_SESSION_TYPE XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP \
+    DESKTOP_SESSION SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS XAUTHORITY \
+    XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME QT_QPA_PLATFORM \
+    KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export DESKTOP=$desktop
+
+. "$here/../../tools/test-display.sh"
+startTestDisplay "desktop-session.sh ($desktop)"
+
+# The session bus; services it starts on demand see this display.
+exec 3>"$work/bus-address"
+dbus-daemon --session --fork --nopidfile --print-address=3 >"$work/dbus.log" 2>&1 ||
+    fail "dbus-daemon did not start"
+exec 3>&-
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus-address")
+export DBUS_SESSION_BUS_ADDRESS
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress >/dev/null 2>&1 || fail "no accessibility bus"
+
+waitFor() {
+    local what=$1 tries=0
+    shift
+    until "$@" >/dev/null 2>&1; do
+        tries=$((tries + 1))
+        [ "$tries" -gt 200 ] && fail "$what did not happen in 20 s"
+        sleep 0.1
+    done
+}
+
+# A window manager is ready once it names itself on the root window.
+windowManagerRunning() {
+    local check
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK | sed -n 's/.*window id # //p')
+    [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME | grep -q '= "'
+}
+
+case $desktop in
+openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
+xfwm4) xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
+metacity) metacity --sm-disable >"$work/wm.log" 2>&1 & ;;
+kwin) kwin_x11 >"$work/wm.log" 2>&1 & ;;
+mutter) mutter --x11 --sm-disable >"$work/wm.log" 2>&1 & ;;
+weston)
+    # A plain black desktop without the panel, so that screenshots show only
+    # the program's windows.
+    cat >"$work/weston.ini" <<'INI'
+[core]
+xwayland=true
+idle-time=0
+[shell]
+background-color=0xff000000
+panel-position=none
+INI
+    weston --config="$work/weston.ini" --backend=x11-backend.so --use-pixman \
+        --socket=wayland-test --width=1024 --height=768 >"$work/wm.log" 2>&1 &
+    ;;
+*) fail "unknown desktop" ;;
+esac
+
+if [ "$desktop" = weston ]; then
+    waitFor "the Wayland socket" test -S "$XDG_RUNTIME_DIR/wayland-test"
+    waitFor "XWayland" grep -q 'xserver listening on display' "$work/wm.log"
+    export WAYLAND_DISPLAY=wayland-test
+    XWAYLAND_DISPLAY=:$(sed -n 's/.*xserver listening on display :\([0-9]*\).*/\1/p' "$work/wm.log" | head -n 1)
+    export XWAYLAND_DISPLAY
+    # Weston's own window on the Xvfb takes the keyboard.
+    waitFor "Weston's window" xdotool search --class "^Weston Compositor$"
+    xdotool windowfocus --sync "$(xdotool search --class "^Weston Compositor$" | head -n 1)"
+    # The pointer starts outside it, so that it enters Weston's window when
+    # moved there, as a user's mouse would.
+    xdotool mousemove 1279 1023
+else
+    waitFor "the window manager" windowManagerRunning
+fi
+
+"$@" || commandStatus=$?
+exit "$commandStatus"

@@ -1,0 +1,396 @@
+// The program as people run it: a separate process on a desktop with a
+// real window manager or compositor (desktop-session.sh starts one for each
+// run of this test), driven with the keyboard and the mouse through that
+// desktop, and read back as a screen reader and the window manager see it.
+//
+// DESKTOP names the desktop; PROGRAM_ON says, for Weston, whether the
+// program runs natively on Wayland ("wayland") or is offered XWayland too
+// ("xwayland"), where it is expected to choose X11.
+
+#include "AtSpi.h"
+#include "ProgramProcess.h"
+#include "XDisplay.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QProcess>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+using namespace programprocess;
+
+namespace {
+
+const QString programPath = QStringLiteral(WEIGHT_PROGRAM);
+const QString caption = QStringLiteral("Кварбел");
+// The program's title, from its file name, captions its error boxes.
+const QString boxTitle = QStringLiteral("weight");
+const QRect designedOuter(251, 151, 386, 287);
+const QRgb skyBlue = qRgb(166, 202, 240);
+
+// Waits until `value` has stayed the same for a while, so that what a
+// window manager does in answer to an input has happened before the state
+// is checked; gives up after a few seconds.
+template <class Value> Value settled(const std::function<Value()> &value)
+{
+    constexpr int StableMs = 600;
+    QElapsedTimer total;
+    total.start();
+    Value last = value();
+    QElapsedTimer stable;
+    stable.start();
+    while (stable.elapsed() < StableMs && total.elapsed() < 5000) {
+        QTest::qWait(50);
+        const Value now = value();
+        if (!(now == last)) {
+            last = now;
+            stable.restart();
+        }
+    }
+    return last;
+}
+
+// The bounding box of the on-screen window around the point `inside`: all
+// the pixels connected to it that are not the black desktop.
+QRect windowAround(const QImage &screen, QPoint inside)
+{
+    if (!screen.rect().contains(inside))
+        return {};
+    QImage seen(screen.size(), QImage::Format_Mono);
+    seen.fill(0);
+    QRect box(inside, inside);
+    QList<QPoint> todo{inside};
+    seen.setPixel(inside, 1);
+    while (!todo.isEmpty()) {
+        const QPoint point = todo.takeLast();
+        box |= QRect(point, point);
+        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            const QPoint next = point + step;
+            if (screen.rect().contains(next) && !seen.pixelIndex(next)
+                && (screen.pixel(next) & 0xffffff) != 0) {
+                seen.setPixel(next, 1);
+                todo.append(next);
+            }
+        }
+    }
+    return box;
+}
+
+// The client area: the sky-blue rectangle the window fills itself with.
+QRect skyBlueArea(const QImage &screen)
+{
+    QRect area;
+    for (int y = 0; y < screen.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(screen.constScanLine(y));
+        for (int x = 0; x < screen.width(); ++x) {
+            if ((line[x] & 0xffffff) == (skyBlue & 0xffffff))
+                area |= QRect(x, y, 1, 1);
+        }
+    }
+    return area;
+}
+
+} // namespace
+
+class tst_Desktop : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString desktop = qEnvironmentVariable("DESKTOP");
+    bool onWayland = qEnvironmentVariable("PROGRAM_ON") == QLatin1String("wayland");
+    bool onWeston = desktop == QLatin1String("weston");
+    // Where the keys and clicks go in: the Xvfb, which for Weston shows
+    // Weston's window.
+    QByteArray inputDisplay = qgetenv("DISPLAY");
+    // Where the program's X11 windows are, when it has any.
+    QByteArray programDisplay = onWeston ? qgetenv("XWAYLAND_DISPLAY") : qgetenv("DISPLAY");
+
+    std::unique_ptr<QProcess> program;
+    std::unique_ptr<atspi::Reader> reader;
+    std::optional<atspi::Object> application;
+
+    QProcessEnvironment inputEnvironment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), QString::fromLocal8Bit(inputDisplay));
+        return environment;
+    }
+
+    void xdotool(const QStringList &arguments)
+    {
+        run(QStringLiteral("xdotool"), arguments, inputEnvironment());
+    }
+    void pressKeys(const QStringList &keys) { xdotool(QStringList{"key", "--delay", "40"} + keys); }
+    // Paced as a hand clicks: Weston hands a button on to a Wayland client
+    // only once the pointer's arrival has reached it.
+    void clickAt(QPoint point)
+    {
+        xdotool({"mousemove", "--sync", QString::number(point.x()), QString::number(point.y()),
+            "sleep", "0.2", "mousedown", "1", "sleep", "0.1", "mouseup", "1"});
+    }
+
+    std::optional<atspi::Object> mainFrame() const
+    {
+        return application ? reader->window(*application, QStringLiteral("frame"), caption)
+                           : std::nullopt;
+    }
+    std::optional<atspi::Object> errorBox() const
+    {
+        if (!application)
+            return std::nullopt;
+        for (const atspi::Object &window : reader->children(*application)) {
+            if (reader->name(window) == boxTitle)
+                return window;
+        }
+        return std::nullopt;
+    }
+    bool isActive(const std::optional<atspi::Object> &window) const
+    {
+        return window && reader->isActive(*window);
+    }
+    QString focusedControl() const
+    {
+        const std::optional<atspi::Object> frame = mainFrame();
+        if (!frame)
+            return QStringLiteral("<no window>");
+        const std::optional<atspi::Object> focused = reader->focused(*frame);
+        return focused ? reader->role(*focused) + u' ' + reader->name(*focused)
+                       : QStringLiteral("<nothing>");
+    }
+
+    // The program's window on X11, and where it is as the user sees it.
+    xcb_window_t x11Window(const QString &title)
+    {
+        XDisplay display(programDisplay);
+        return display.clientWindow(program->processId(), title);
+    }
+    QImage screen()
+    {
+        XDisplay display(inputDisplay);
+        return display.screenshot();
+    }
+    // The main window's outer rectangle on the screen.
+    QRect outerGeometry()
+    {
+        if (!onWeston) {
+            XDisplay display(programDisplay);
+            return display.outerGeometry(display.clientWindow(program->processId(), caption));
+        }
+        const QImage shot = screen();
+        return windowAround(shot, skyBlueArea(shot).center());
+    }
+    QRect clientArea()
+    {
+        if (!onWeston) {
+            XDisplay display(programDisplay);
+            return display.clientGeometry(display.clientWindow(program->processId(), caption));
+        }
+        return skyBlueArea(screen());
+    }
+
+    void closeBoxWithReturn()
+    {
+        pressKeys({"Return"});
+        QTRY_VERIFY_WITH_TIMEOUT(!errorBox(), 10000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(!desktop.isEmpty(), "run through desktop-session.sh, which sets DESKTOP");
+        reader = std::make_unique<atspi::Reader>();
+        QVERIFY2(reader->isConnected(), "no accessibility bus in this session");
+    }
+
+    void init()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // The program chooses its window system itself, as for a user.
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+        if (onWeston) {
+            if (onWayland)
+                environment.remove(QStringLiteral("DISPLAY"));
+            else
+                environment.insert(
+                    QStringLiteral("DISPLAY"), qEnvironmentVariable("XWAYLAND_DISPLAY"));
+        }
+        program = std::make_unique<QProcess>();
+        program->setProcessEnvironment(environment);
+        program->start(programPath);
+        QVERIFY(program->waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT((application = reader->application(program->processId())), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(mainFrame().has_value(), 15000);
+        if (!onWayland)
+            QTRY_VERIFY_WITH_TIMEOUT(x11Window(caption) != 0, 15000);
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(!skyBlueArea(screen()).isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(isActive(mainFrame()), 15000);
+    }
+
+    void cleanup()
+    {
+        application.reset();
+        if (program && program->state() != QProcess::NotRunning) {
+            program->kill();
+            program->waitForFinished();
+        }
+        program.reset();
+    }
+
+    void opensFramedWhereDesigned()
+    {
+        if (onWayland) {
+            // Wayland lets the compositor place every window; the outer size
+            // (with the frame Qt draws itself) is the designed one.
+            QTRY_COMPARE(
+                settled<QSize>([this] { return outerGeometry().size(); }), designedOuter.size());
+            return;
+        }
+        if (onWeston) {
+            // Weston's X11 window manager says nothing of its frame
+            // (_NET_FRAME_EXTENTS), so the client keeps the designed outer
+            // size; the frame's corner is where it was designed to be.
+            XDisplay display(programDisplay);
+            QVERIFY(!display.hasFrameExtents(x11Window(caption)));
+            QTRY_COMPARE(clientArea().size(), designedOuter.size());
+            QTRY_COMPARE(outerGeometry().topLeft(), designedOuter.topLeft());
+            return;
+        }
+        QTRY_COMPARE(settled<QRect>([this] { return outerGeometry(); }), designedOuter);
+    }
+
+    void startsActiveWithOkFocused()
+    {
+        QTRY_COMPARE(focusedControl(), QStringLiteral("push button OK"));
+        if (!onWayland) {
+            XDisplay display(programDisplay);
+            if (!onWeston)
+                QCOMPARE(display.activeWindow(), x11Window(caption));
+        }
+    }
+
+    void errorBoxStaysOverItsOwnerAndKeepsTheKeyboard()
+    {
+        pressKeys({"Return"});
+        QTRY_VERIFY_WITH_TIMEOUT(isActive(errorBox()), 10000);
+        QVERIFY(!isActive(mainFrame()));
+
+        if (onWeston) {
+            // Weston places every top-level window itself, dialogs too, and
+            // puts them beside their owner or anywhere, on Wayland and under
+            // its X11 window manager alike; the box is still tied to its
+            // owner (transient for it), which the keyboard shows below.
+        } else {
+            XDisplay display(programDisplay);
+            const QRect owner = outerGeometry();
+            const QRect box = display.outerGeometry(x11Window(boxTitle));
+            QVERIFY2(owner.contains(box.center()),
+                qPrintable(QStringLiteral("box %1,%2 %3x%4 is not over its owner")
+                               .arg(box.x())
+                               .arg(box.y())
+                               .arg(box.width())
+                               .arg(box.height())));
+        }
+
+        // A click on the owner leaves the keyboard with the box.
+        const QRect client = clientArea();
+        clickAt(client.topLeft() + QPoint(12, 12));
+        QVERIFY(settled<bool>([this] { return isActive(errorBox()); }));
+        QVERIFY(!isActive(mainFrame()));
+        if (!onWayland && !onWeston) {
+            XDisplay display(programDisplay);
+            QCOMPARE(display.activeWindow(), x11Window(boxTitle));
+        }
+        closeBoxWithReturn();
+    }
+
+    void ownerIsActiveWithTheFocusBackAfterTheBox()
+    {
+        pressKeys({"Return"});
+        QTRY_VERIFY_WITH_TIMEOUT(isActive(errorBox()), 10000);
+        closeBoxWithReturn();
+        QTRY_VERIFY(isActive(mainFrame()));
+        QTRY_COMPARE(focusedControl(), QStringLiteral("push button OK"));
+        if (!onWayland && !onWeston) {
+            XDisplay display(programDisplay);
+            QTRY_COMPARE(display.activeWindow(), x11Window(caption));
+        }
+        // And the keyboard works there: a second press shows the box again.
+        pressKeys({"Return"});
+        QTRY_VERIFY_WITH_TIMEOUT(isActive(errorBox()), 10000);
+        closeBoxWithReturn();
+    }
+
+    void verdictByKeyboard()
+    {
+        pressKeys({"Tab", "8", "0", "Tab", "1", "7", "0", "Tab", "Return"});
+        const QString verdict = QStringLiteral("Вам надо похудеть на10кг.");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            reader->find(*mainFrame(), QStringLiteral("label"), verdict).has_value(), 10000);
+        QCOMPARE(focusedControl(), QStringLiteral("push button OK"));
+    }
+
+    void maximizedTheControlsStayInPlace()
+    {
+        const QRect before = clientArea();
+        if (onWayland) {
+            // Qt draws the frame itself there; its maximize button sits left
+            // of the close button at the right end of the title bar.
+            const QRect outer = outerGeometry();
+            clickAt(QPoint(outer.right() - 38, outer.top() + 15));
+        } else {
+            XDisplay display(programDisplay);
+            display.requestMaximized(x11Window(caption), true);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(clientArea().width() > before.width() + 200, 10000);
+        // Every control keeps its place near the top-left corner.
+        const std::optional<atspi::Object> frame = mainFrame();
+        const QPoint origin = reader->extents(*frame).topLeft();
+        const struct
+        {
+            const char *role;
+            const char *name;
+            QRect designed;
+        } controls[] = {
+            {"push button", "OK", QRect(48, 184, 75, 25)},
+            {"text", "Введите вес", QRect(176, 72, 121, 21)},
+            {"text", "Введите рост", QRect(176, 136, 121, 21)},
+        };
+        for (const auto &control : controls) {
+            const std::optional<atspi::Object> found = reader->find(
+                *frame, QString::fromUtf8(control.role), QString::fromUtf8(control.name));
+            QVERIFY2(found, control.name);
+            QCOMPARE(reader->extents(*found).translated(-origin), control.designed);
+        }
+    }
+
+    void closingEndsWithExitCodeZero()
+    {
+        if (onWayland) {
+            const QRect outer = outerGeometry();
+            clickAt(QPoint(outer.right() - 17, outer.top() + 15));
+        } else if (onWeston) {
+            // Weston has no key for closing a window: its close box sends
+            // this.
+            const Ended end = closeAndWaitForEnd(*program, x11Window(caption), programDisplay);
+            QVERIFY2(end.ended, qPrintable(end.standardError));
+            QCOMPARE(end.code, 0);
+            return;
+        } else {
+            pressKeys({"alt+F4"});
+        }
+        const Ended end = waitForEnd(*program, 15000);
+        QVERIFY2(end.ended, qPrintable(end.standardError));
+        QCOMPARE(end.status, QProcess::NormalExit);
+        QCOMPARE(end.code, 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Desktop)
+#include "tst_desktop.moc"

@@ -1,0 +1,46 @@
+#pragma once
+
+// An X display seen from outside, as a window manager, a task bar or a
+// screenshot tool sees it.
+
+#include <QByteArray>
+#include <QImage>
+#include <QRect>
+
+#include <xcb/xcb.h>
+
+class XDisplay
+{
+public:
+    explicit XDisplay(const QByteArray &name);
+    ~XDisplay();
+    XDisplay(const XDisplay &) = delete;
+    XDisplay &operator=(const XDisplay &) = delete;
+
+    bool isConnected() const;
+
+    // The first mapped top-level client window of process `pid` whose
+    // _NET_WM_NAME is `title`; 0 when there is none.
+    xcb_window_t clientWindow(qint64 pid, const QString &title);
+    // The window as the user sees it: its client area, and around it the
+    // frame the window manager says it drew (_NET_FRAME_EXTENTS).
+    QRect outerGeometry(xcb_window_t window);
+    QRect clientGeometry(xcb_window_t window);
+    bool hasFrameExtents(xcb_window_t window);
+    // The window manager's active window (_NET_ACTIVE_WINDOW).
+    xcb_window_t activeWindow();
+    // Maximized both ways in _NET_WM_STATE.
+    bool isMaximized(xcb_window_t window);
+    // What the maximize button of the frame asks the window manager for.
+    void requestMaximized(xcb_window_t window, bool maximized);
+    // The screen's pixels.
+    QImage screenshot();
+
+private:
+    xcb_atom_t atom(const char *name);
+    QList<quint32> cardinals(xcb_window_t window, xcb_atom_t property, xcb_atom_t type);
+    QList<xcb_window_t> clientsBelow(xcb_window_t window);
+
+    xcb_connection_t *connection = nullptr;
+    xcb_screen_t *screen = nullptr;
+};
