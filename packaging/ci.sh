@@ -25,7 +25,6 @@ fail() {
 }
 
 work=$(mktemp -d)
-xvfb_pid=
 app_pid=
 apt_installed=
 cleanup() {
@@ -33,15 +32,13 @@ cleanup() {
         kill "$app_pid" 2>/dev/null || true
         wait "$app_pid" 2>/dev/null || true
     fi
-    if [[ -n $xvfb_pid ]]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
+    stopTestDisplay
     if [[ -n $apt_installed ]]; then
         apt-get remove -y -q weight >/dev/null 2>&1 || true
     fi
     rm -rf "$work"
 }
+. tools/test-display.sh
 trap cleanup EXIT
 
 # --- build -----------------------------------------------------------------
@@ -125,11 +122,7 @@ wm_class=$(entry StartupWMClass)
 # --- the installed program on a display ----------------------------------------
 if [[ -z ${DISPLAY:-} ]]; then
     say "starting Xvfb"
-    mkfifo "$work/displayfd"
-    Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp 4>"$work/displayfd" &
-    xvfb_pid=$!
-    read -r -t 20 display_number <"$work/displayfd" || fail "Xvfb did not start"
-    export DISPLAY=:$display_number
+    startTestDisplay packaging/ci.sh
 fi
 
 # Starts a command line, waits for the main window, checks its class, and

@@ -32,6 +32,8 @@ work=$(mktemp -d)
 commandStatus=0
 stopSession() {
     local pids
+    stopTestSession
+    # The window manager and whatever it started.
     pids=$(pgrep -g $$ | grep -v -x $$ || true)
     if [ -n "$pids" ]; then
         kill $pids 2>/dev/null || true
@@ -54,28 +56,14 @@ fail() {
     exit 1
 }
 
-# A new user's first session, and nothing of the caller's.
-unset WAYLAND_DISPLAY XDG_SESSION_TYPE XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP \
-    DESKTOP_SESSION SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS XAUTHORITY \
-    XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME QT_QPA_PLATFORM \
-    KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
+# A new user's first session, with nothing of the caller's: a display and a
+# session bus of its own (test-session.sh) and a fresh home directory.
+. "$here/../../tools/test-session.sh"
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME
+export HOME=$work/home DESKTOP=$desktop
 mkdir -p "$HOME"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-export DESKTOP=$desktop
-
-. "$here/../../tools/test-display.sh"
-startTestDisplay "desktop-session.sh ($desktop)"
-
-# The session bus; services it starts on demand see this display.
-exec 3>"$work/bus-address"
-dbus-daemon --session --fork --nopidfile --print-address=3 >"$work/dbus.log" 2>&1 ||
-    fail "dbus-daemon did not start"
-exec 3>&-
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus-address")
-export DBUS_SESSION_BUS_ADDRESS
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.a11y.Bus.GetAddress >/dev/null 2>&1 || fail "no accessibility bus"
+startTestSession "desktop-session.sh ($desktop)"
+unset QT_QPA_PLATFORM
 
 waitFor() {
     local what=$1 tries=0

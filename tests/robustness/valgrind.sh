@@ -23,21 +23,17 @@ if nm "$test" 2>/dev/null | grep -q __asan_init; then
 fi
 
 log=$(mktemp)
-. "$here/../../tools/test-display.sh"
-trap 'stopTestDisplay; rm -f "$log"' EXIT
-startTestDisplay valgrind.sh
-export QT_QPA_PLATFORM=xcb
-# As in the test suite: the accessibility bridge on, so its code runs too.
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# As in the test suite: its own display and session bus, and the
+# accessibility bridge on, so that its code runs too.
+. "$here/../../tools/test-session.sh"
+trap 'stopTestSession; rm -f "$log"' EXIT
+startTestSession valgrind.sh
 
 status=0
-dbus-run-session -- sh -c '
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-        org.a11y.Bus.GetAddress >/dev/null 2>&1 || true
-    exec valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite \
-        --errors-for-leak-kinds=definite --error-exitcode=99 --num-callers=40 \
-        --gen-suppressions=all --suppressions="$1" --log-file="$2" "$3" stressShort' \
-    sh "$here/valgrind.supp" "$log" "$test" || status=$?
+valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite \
+    --errors-for-leak-kinds=definite --error-exitcode=99 --num-callers=40 \
+    --gen-suppressions=all --suppressions="$here/valgrind.supp" --log-file="$log" \
+    "$test" stressShort || status=$?
 
 grep -E 'definitely lost:|indirectly lost:|possibly lost:|ERROR SUMMARY' "$log" | sed 's/^==[0-9]*== *//'
 if [ "$status" -ne 0 ]; then
