@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstring>
 
 namespace platform {
@@ -88,13 +89,18 @@ QList<QByteArray> PlatformsToTry(const DisplayEnvironment &environment)
 
 std::string WhatIsMissing(const DisplayEnvironment &environment, const QList<QByteArray> &platforms)
 {
-    if (platforms.isEmpty()) {
-        if (environment.sessionType == "wayland" || !environment.waylandDisplay.isEmpty())
-            return "no display (DISPLAY is not set, and " + missing(environment, "wayland") + ")";
+    // What the program would have tried, Wayland included where the session
+    // offers it even when its socket could not be found.
+    QList<QByteArray> considered = platforms;
+    const bool waylandOffered
+        = !environment.waylandDisplay.isEmpty() || environment.sessionType == "wayland";
+    if (environment.platform.isEmpty() && waylandOffered
+        && std::none_of(considered.cbegin(), considered.cend(), isWayland))
+        considered.append("wayland");
+    if (considered.isEmpty())
         return "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
-    }
     std::string reasons;
-    for (const QByteArray &platform : platforms) {
+    for (const QByteArray &platform : considered) {
         if (!reasons.empty())
             reasons += "; ";
         reasons += missing(environment, platform);

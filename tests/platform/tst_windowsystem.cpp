@@ -84,8 +84,10 @@ const MissingCase missingCases[] = {
     {"WaylandWithoutRuntimeDirectory", {"wayland", "", "", "", ""}, {"wayland"},
         "the Wayland display 'wayland-0' cannot be found (XDG_RUNTIME_DIR is not set)"},
     {"WaylandSessionWithoutRuntimeDirectory", {"", "", "", "wayland", ""}, {},
-        "no display (DISPLAY is not set, and the Wayland display 'wayland-0' cannot be found "
-        "(XDG_RUNTIME_DIR is not set))"},
+        "the Wayland display 'wayland-0' cannot be found (XDG_RUNTIME_DIR is not set)"},
+    {"DeadXAndWaylandNowhere", {"", ":4711", "wl-1", "", ""}, {"xcb"},
+        "the X display ':4711' does not answer; the Wayland display 'wl-1' cannot be found "
+        "(XDG_RUNTIME_DIR is not set)"},
     {"BothDead", {"", ":4711", "wl-1", "", "/run/user/0"}, {"xcb", "wayland"},
         "the X display ':4711' does not answer; the Wayland display '/run/user/0/wl-1' does "
         "not answer"},
