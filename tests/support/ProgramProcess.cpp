@@ -40,8 +40,12 @@ void pressKeysIn(
 
 QString windowProperty(xcb_window_t window, const char *name)
 {
-    return run(
-        QStringLiteral("xprop"), {"-id", QString::number(window), QString::fromLatin1(name)});
+    // xprop writes text outside ASCII as escapes unless its locale is UTF-8,
+    // and a fresh system may have no locale at all.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    return run(QStringLiteral("xprop"), {"-id", QString::number(window), QString::fromLatin1(name)},
+        environment);
 }
 
 namespace {

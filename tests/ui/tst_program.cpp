@@ -3,6 +3,7 @@
 
 #include "BrokenForm.h"
 #include "ProgramProcess.h"
+#include "XDisplay.h"
 
 #include "platform/FormLoadError.h"
 #include "platform/TApplication.h"
@@ -38,28 +39,58 @@ private slots:
         QCOMPARE(end.code, 0);
     }
 
-    void titleComesFromTheProgramFileName()
+    void titleComesFromTheNameItWasStartedUnder_data()
     {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<bool>("throughLink");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("windowClass");
+        // The instance half of the class is always the installed name, which
+        // the desktop entry's StartupWMClass names; the class half is the
+        // title.
+        QTest::newRow("copy") << "WEIGHT.EXE" << false << "Weight"
+                              << "\"weight\", \"Weight\"";
+        QTest::newRow("link") << "WEIGHT.EXE" << true << "Weight"
+                              << "\"weight\", \"Weight\"";
+        // An empty title stays empty; Qt leaves out the window class then.
+        QTest::newRow("leading dot") << ".weight" << false << ""
+                                     << "";
+    }
+
+    void titleComesFromTheNameItWasStartedUnder()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(bool, throughLink);
+        QFETCH(QString, title);
+        QFETCH(QString, windowClass);
         QTemporaryDir folder;
-        const QString copy = folder.filePath(QStringLiteral("WEIGHT.EXE"));
-        QVERIFY(QFile::copy(programPath, copy));
+        const QString started = folder.filePath(fileName);
+        QVERIFY(
+            throughLink ? QFile::link(programPath, started) : QFile::copy(programPath, started));
         QProcess program;
-        program.start(copy);
+        program.start(started);
         const xcb_window_t window = waitForWindow(program, QStringLiteral("^Кварбел$"));
         QVERIFY(window);
-        // The title is the window class, and is not added to the caption.
-        QVERIFY2(windowProperty(window, "WM_CLASS").endsWith(QStringLiteral("\"Weight\"")),
-            qPrintable(windowProperty(window, "WM_CLASS")));
+        const QString wmClass = windowProperty(window, "WM_CLASS");
+        if (windowClass.isEmpty())
+            QVERIFY2(wmClass.endsWith(QStringLiteral("not found.")), qPrintable(wmClass));
+        else
+            QCOMPARE(wmClass, QStringLiteral("WM_CLASS(STRING) = ") + windowClass);
+        // The title is not added to the caption.
         QCOMPARE(windowProperty(window, "_NET_WM_NAME"),
             QStringLiteral("_NET_WM_NAME(UTF8_STRING) = \"Кварбел\""));
 
         // The program activates its window itself, there being no window
         // manager, and OK has the focus: Return shows the error box for the
-        // empty weight, captioned with the title.
+        // empty weight, captioned with the title and nothing else.
         QTRY_COMPARE(run(QStringLiteral("xdotool"), {"getwindowfocus"}).toUInt(), window);
         run(QStringLiteral("xdotool"), {"key", "Return"});
-        const xcb_window_t box = waitForWindow(program, QStringLiteral("^Weight$"));
-        QVERIFY(box);
+        XDisplay display(qgetenv("DISPLAY"));
+        xcb_window_t box = 0;
+        QTRY_VERIFY((box = display.clientWindow(program.processId(), title)) != 0);
+        QCOMPARE(windowProperty(box, "WM_NAME"),
+            title.isEmpty() ? QStringLiteral("WM_NAME(STRING) =")
+                            : QStringLiteral("WM_NAME(STRING) = \"%1\"").arg(title));
         pressKeysIn(box, {"Return"});
         // The icon goes to the desktop in every size the program has.
         const QString icon = windowProperty(window, "_NET_WM_ICON");
@@ -97,22 +128,58 @@ private slots:
         platform::Application = nullptr;
     }
 
-    void withoutADisplayItSaysSoAndExitsWithOne_data()
+    void withoutADisplayItSaysSoInOneLine_data()
     {
+        QTest::addColumn<QString>("platform");
         QTest::addColumn<QString>("display");
-        QTest::newRow("no DISPLAY") << QString();
-        QTest::newRow("display that does not answer") << QStringLiteral(":4711");
+        QTest::addColumn<QString>("waylandDisplay");
+        QTest::addColumn<QString>("sessionType");
+        QTest::addColumn<bool>("runtimeDirectory");
+        // Every mix of what a terminal can carry: no display at all, an X
+        // display that does not answer, a Wayland socket that is not there,
+        // the session's type, and the user's own choice of window system.
+        const QString unset;
+        for (const QString &platform : {unset, QStringLiteral("xcb"), QStringLiteral("wayland"),
+                 QStringLiteral("xcb;wayland")}) {
+            for (const QString &display : {unset, QStringLiteral(":4711")}) {
+                for (const QString &wayland : {unset, QStringLiteral("wayland-none")}) {
+                    for (const QString &session :
+                        {unset, QStringLiteral("x11"), QStringLiteral("wayland")}) {
+                        for (const bool runtime : {true, false}) {
+                            QTest::addRow("QT_QPA_PLATFORM=%s DISPLAY=%s WAYLAND_DISPLAY=%s "
+                                          "XDG_SESSION_TYPE=%s%s",
+                                qPrintable(platform), qPrintable(display), qPrintable(wayland),
+                                qPrintable(session), runtime ? "" : " no XDG_RUNTIME_DIR")
+                                << platform << display << wayland << session << runtime;
+                        }
+                    }
+                }
+            }
+        }
     }
 
-    void withoutADisplayItSaysSoAndExitsWithOne()
+    void withoutADisplayItSaysSoInOneLine()
     {
+        QFETCH(QString, platform);
         QFETCH(QString, display);
+        QFETCH(QString, waylandDisplay);
+        QFETCH(QString, sessionType);
+        QFETCH(bool, runtimeDirectory);
+        QTemporaryDir runtime;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        environment.remove(QStringLiteral("DISPLAY"));
-        if (!display.isEmpty())
-            environment.insert(QStringLiteral("DISPLAY"), display);
+        const std::pair<const char *, QString> variables[] = {
+            {"QT_QPA_PLATFORM", platform},
+            {"DISPLAY", display},
+            {"WAYLAND_DISPLAY", waylandDisplay},
+            {"XDG_SESSION_TYPE", sessionType},
+            // An empty one: the default Wayland socket is not there either.
+            {"XDG_RUNTIME_DIR", runtimeDirectory ? runtime.path() : QString()},
+        };
+        for (const auto &[name, value] : variables) {
+            environment.remove(QLatin1String(name));
+            if (!value.isEmpty())
+                environment.insert(QLatin1String(name), value);
+        }
         QProcess program;
         program.setProcessEnvironment(environment);
         program.start(programPath);
@@ -122,8 +189,15 @@ private slots:
         QCOMPARE(end.code, 1);
         const QStringList lines = end.standardError.trimmed().split(u'\n');
         QCOMPARE(lines.size(), 1);
-        QVERIFY2(lines.first().startsWith(programPath + QStringLiteral(": cannot start: ")),
-            qPrintable(lines.first()));
+        const QString line = lines.first();
+        QVERIFY2(
+            line.startsWith(programPath + QStringLiteral(": cannot start: ")), qPrintable(line));
+        // It names the displays it could have used.
+        if (!display.isEmpty() && (platform.isEmpty() || platform.contains(QLatin1String("xcb"))))
+            QVERIFY2(line.contains(QStringLiteral("':4711'")), qPrintable(line));
+        if (!waylandDisplay.isEmpty()
+            && (platform.isEmpty() || platform.contains(QLatin1String("wayland"))))
+            QVERIFY2(line.contains(waylandDisplay), qPrintable(line));
     }
 };
 
