@@ -214,9 +214,12 @@ private slots:
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
         environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
         if (onWeston) {
-            if (onWayland)
+            if (onWayland) {
                 environment.remove(QStringLiteral("DISPLAY"));
-            else
+                // What the program says to the compositor, to check what
+                // Wayland gives no other way to see.
+                environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+            } else
                 environment.insert(
                     QStringLiteral("DISPLAY"), qEnvironmentVariable("XWAYLAND_DISPLAY"));
         }
@@ -324,6 +327,24 @@ private slots:
         // And the keyboard works there: a second press shows the box again.
         pressKeys({"Return"});
         QTRY_VERIFY_WITH_TIMEOUT(isActive(errorBox()), 10000);
+        closeBoxWithReturn();
+    }
+
+    void waylandTiesTheWindowsToTheDesktopEntry()
+    {
+        if (!onWayland)
+            QSKIP("on X11 the window class does this (tst_program)");
+        // The app id is how a shell finds the desktop entry and its icon, and
+        // the box is the window's child, for compositors that place it so.
+        QString said;
+        const auto saidSoFar
+            = [&] { return said += QString::fromUtf8(program->readAllStandardError()); };
+        const QString appId = QStringLiteral("set_app_id(\"%1\")").arg(QStringLiteral(DESKTOP_ID));
+        QTRY_VERIFY(saidSoFar().contains(appId));
+        pressKeys({"Return"});
+        QTRY_VERIFY_WITH_TIMEOUT(isActive(errorBox()), 10000);
+        QTRY_VERIFY(saidSoFar().contains(QLatin1String(".set_parent(xdg_toplevel@")));
+        QCOMPARE(said.count(appId), 2);
         closeBoxWithReturn();
     }
 
