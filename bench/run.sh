@@ -4,12 +4,12 @@
 #   bench/run.sh --smoke    a few iterations of each, to keep them working (CI)
 # Options: --runs N (start-ups of each program, default 40), --clicks N (OK
 # presses timed per click run, default 500), --build-dir DIR (default
-# build-bench beside the sources; configured here in Release).
+# build/bench, beside the presets' builds; configured here in Release).
 # Nothing is enforced: the script fails only when a benchmark cannot run.
 set -euo pipefail
 
 source=$(cd "$(dirname "$0")/.." && pwd)
-build=$source/build-bench
+build=$source/build/bench
 runs=40
 clicks=500
 clickRuns=3

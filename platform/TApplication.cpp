@@ -6,8 +6,10 @@
 #include "platform/Title.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -51,11 +53,16 @@ void TApplication::LoadIcon()
     iconLoaded = true;
     // The program's icon resource MAINICON, with larger renderings of the
     // same picture where the program has them, so HiDPI screens and task
-    // switchers get a sharp one.
-    QIcon icon(QStringLiteral(":/MAINICON"));
-    for (const char *larger : {":/MAINICON-64", ":/MAINICON-128"}) {
-        if (QFile::exists(QLatin1String(larger)))
-            icon.addFile(QLatin1String(larger));
+    // switchers get a sharp one. Each is read as the PNG it is: left to find
+    // out, Qt asks the MIME database and loads every image format plug-in
+    // (GIF, ICO, JPEG with its library), about 1 MiB that stays resident.
+    QIcon icon;
+    for (const char *name : {":/MAINICON", ":/MAINICON-64", ":/MAINICON-128"}) {
+        QImageReader reader(QLatin1String(name), "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
     }
     QApplication::setWindowIcon(icon);
 }

@@ -31,12 +31,8 @@ void TForm::ApplyDescription(const HandlerLookup &lookup)
     QList<QWidget *> widgets = findChildren<QWidget *>();
     widgets.prepend(this);
     for (QWidget *widget : widgets) {
-        const QVariant height = widget->property("fontHeight");
-        if (height.isValid()) {
-            QFont font = widget->font();
-            font.setPixelSize(qAbs(height.toInt()));
-            widget->setFont(font);
-        }
+        if (widget->property("fontHeight").isValid())
+            widget->setFont(DescribedFont(*widget));
 
         const QVariant handlerName = widget->property("OnClick");
         if (handlerName.isValid()) {

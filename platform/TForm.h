@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/EventDispatch.h"
+#include "platform/FormFont.h"
 
 #include <QRect>
 #include <QWidget>
@@ -53,10 +54,12 @@ private:
 };
 
 // Builds `form` from its description: the generated setupUi, then the
-// properties above. Throws EFormLoadError when the description names a
+// properties above, with the form's font as the application's meanwhile
+// (FormFontScope). Throws EFormLoadError when the description names a
 // handler the form does not publish.
 template <class Form> void LoadDescription(Form &form)
 {
+    const FormFontScope formFont(form);
     form.setupUi(&form);
     form.ApplyDescription([&form](const QString &name) -> TNotifyEvent {
         for (const auto &published : Form::PublishedMethods) {

@@ -20,6 +20,7 @@ ErrorBoxWatcher::ErrorBoxWatcher()
         seen.buttonCount = int(box->buttons().size());
         seen.format = box->textFormat();
         seen.owner = box->parentWidget();
+        seen.font = box->font();
         const QRect screen = box->screen()->availableGeometry();
         seen.fitsOnScreen = screen.contains(box->frameGeometry());
         QAbstractButton *ok = box->button(QMessageBox::Ok);

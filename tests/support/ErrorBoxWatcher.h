@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QMessageBox>
 #include <QRect>
 #include <QString>
@@ -22,6 +23,7 @@ public:
         QWidget *owner = nullptr;
         bool fitsOnScreen = false;
         bool okVisible = false;
+        QFont font;
     };
 
     ErrorBoxWatcher();

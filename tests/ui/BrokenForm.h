@@ -5,7 +5,9 @@
 #include "ui_BrokenForm.h"
 
 // A form whose description binds a click to a handler it does not publish,
-// so that creating it fails the way a damaged description would.
+// so that creating it fails the way a damaged description would. It has a
+// font of its own, as a real form has, so that the application's font is
+// the form's when the failure comes.
 class TBrokenForm : public platform::TForm, public Ui::TBROKENFORM
 {
     Q_OBJECT

@@ -1,11 +1,15 @@
+#include "BrokenForm.h"
 #include "DesignedLayout.h"
 #include "ErrorBoxWatcher.h"
 #include "ShownForm.h"
 
+#include "platform/FormLoadError.h"
 #include "platform/TApplication.h"
 #include "ui/Unit1.h"
 
 #include <QAccessible>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
@@ -148,6 +152,52 @@ private slots:
         QVERIFY(Form1->Panel1->font().bold());
         // The stand-in face is the one actually used, not a fallback.
         QCOMPARE(QFontInfo(Form1->Panel1->font()).family(), QStringLiteral("Liberation Sans"));
+    }
+
+    // While a form is built the application's font is the form's; once it
+    // is built, or has failed to load, the system's font is back for
+    // everything else, and the form's controls keep the form's font.
+    void theSystemFontIsBackOnceTheFormIsBuilt_data()
+    {
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("form built") << true;
+        QTest::newRow("description fails to load") << false;
+    }
+
+    void theSystemFontIsBackOnceTheFormIsBuilt()
+    {
+        QFETCH(bool, loads);
+        shown.close();
+        const QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        QCOMPARE(QApplication::font(), system);
+
+        if (loads) {
+            shown.open();
+            QVERIFY(QTest::qWaitForWindowActive(Form1));
+        } else {
+            TApplication application(QCoreApplication::applicationFilePath());
+            Application = &application;
+            TBrokenForm *broken = nullptr;
+            QVERIFY_THROWS_EXCEPTION(platform::EFormLoadError, application.CreateForm(broken));
+            Application = nullptr;
+        }
+        QCOMPARE(QApplication::font(), system);
+        const QWidget later;
+        QCOMPARE(later.font(), system);
+        if (!loads)
+            return;
+
+        // The form's font is not the system's, or none of this would show.
+        QVERIFY(Form1->font() != system);
+        for (QWidget *control : {static_cast<QWidget *>(Form1->Button1),
+                 static_cast<QWidget *>(Form1->Edit1), static_cast<QWidget *>(Form1->Edit2)}) {
+            QCOMPARE(control->font(), Form1->font());
+            QCOMPARE(QFontInfo(control->font()).family(), QStringLiteral("Liberation Sans"));
+        }
+        const ErrorBoxWatcher::Seen seen
+            = pressOkExpectingBox(QStringLiteral("x"), QStringLiteral("170"));
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.font, system);
     }
 
     void panelIsPaintedWithButtonFaceAndBevels()
