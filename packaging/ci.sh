@@ -69,6 +69,7 @@ depends=$(dpkg-deb --field "$deb" Depends)
 for needed in fonts-liberation2 libqt6widgets6 libc6; do
     [[ ",$depends," =~ [,\ ]${needed}[\ ,\(] ]] || fail "Depends lacks $needed: $depends"
 done
+[[ $(dpkg-deb --field "$deb" Recommends) == qt6-wayland ]] || fail "Recommends is not qt6-wayland"
 
 say "lintian"
 # Errors fail the run; warnings and the rest are shown for whoever reads it.
