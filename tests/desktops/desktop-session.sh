@@ -20,8 +20,9 @@ fi
 desktop=$1
 shift
 
-# Everything started here shares one process group, so that all of it,
-# services started on demand by D-Bus included, can be stopped at the end.
+# The window manager and everything it starts share one process group with
+# this script, so that all of it can be stopped at the end; the session bus
+# and what it starts on demand are stopped by stopTestSession.
 if [ -z "${DESKTOP_SESSION_INSIDE:-}" ]; then
     DESKTOP_SESSION_INSIDE=1 exec setsid --wait "$0" "$desktop" "$@"
 fi
