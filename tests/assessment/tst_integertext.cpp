@@ -68,8 +68,8 @@ const ConversionCase conversionCases[] = {
     {"BlankAfterSign", "- 5", std::nullopt},
     {"LeadingTab", "\t70", std::nullopt},
     {"LeadingNewline", "\n70", std::nullopt},
-    {"LeadingNoBreakSpace", "\xC2\xA0" "70", std::nullopt},
-    {"LeadingNul", "\0" "70"s, std::nullopt},
+    {"LeadingNoBreakSpace", "\xC2\xA0"s + "70", std::nullopt},
+    {"LeadingNul", "\0"s + "70", std::nullopt},
     {"TrailingNul", "70\0"s, std::nullopt},
     // Degenerate texts.
     {"Empty", "", std::nullopt},
@@ -134,7 +134,7 @@ const ConversionCase conversionCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, StrToIntRules, testing::ValuesIn(conversionCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ConvertError, QuotesTheTextExactlyWithoutFullStop)
 {
