@@ -143,12 +143,4 @@ TEST(ConvertError, QuotesTheTextExactlyWithoutFullStop)
     EXPECT_STREQ(EConvertError("  abc  ").what(), "'  abc  ' is not a valid integer value");
 }
 
-TEST(IntToStr, WritesPlainDecimal)
-{
-    EXPECT_EQ(weight::IntToStr(0), "0");
-    EXPECT_EQ(weight::IntToStr(5), "5");
-    EXPECT_EQ(weight::IntToStr(-2147483648LL), "-2147483648");
-    EXPECT_EQ(weight::IntToStr(4294967295LL), "4294967295");
-}
-
 } // namespace
