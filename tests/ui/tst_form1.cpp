@@ -342,6 +342,51 @@ private slots:
         QVERIFY(Form1->isVisible());
     }
 
+    void heldKeyActivatesOkOnce_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("pressedOnOk");
+        QTest::addColumn<int>("activations");
+        const Qt::KeyboardModifiers none = Qt::NoModifier;
+        QTest::newRow("return held") << Qt::Key_Return << none << true << 1;
+        QTest::newRow("keypad enter held")
+            << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier) << true << 1;
+        QTest::newRow("space held") << Qt::Key_Space << none << true << 1;
+        // Return still held from closing an error box: only its repeats
+        // reach OK, and they must not open the box again and again.
+        QTest::newRow("return repeats only") << Qt::Key_Return << none << false << 0;
+    }
+
+    void heldKeyActivatesOkOnce()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, pressedOnOk);
+        QFETCH(int, activations);
+        Form1->Edit1->setText(QStringLiteral("80"));
+        Form1->Edit2->setText(QStringLiteral("170"));
+        QSignalSpy clicks(Form1->Button1, &QAbstractButton::clicked);
+        Form1->Button1->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), Form1->Button1);
+        const auto send = [&](QEvent::Type type, bool autoRepeat) {
+            QKeyEvent event(type, key, modifiers, QString(), autoRepeat);
+            QCoreApplication::sendEvent(Form1->Button1, &event);
+        };
+        if (pressedOnOk)
+            send(QEvent::KeyPress, false);
+        // The X server repeats a held key as release and press pairs, each
+        // marked as a repeat.
+        for (int i = 0; i < 3; ++i) {
+            send(QEvent::KeyRelease, true);
+            send(QEvent::KeyPress, true);
+        }
+        send(QEvent::KeyRelease, false);
+        QCOMPARE(clicks.size(), activations);
+        QCOMPARE(verdictOf(Form1),
+            activations ? QStringLiteral("Вам надо похудеть на10кг.") : QString());
+    }
+
     void mouseClickShowsTheVerdictAndKeepsTheFields()
     {
         typeInto(Form1->Edit1, QStringLiteral("80"));
