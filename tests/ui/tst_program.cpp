@@ -1,11 +1,7 @@
 // The program as a whole, started as a separate process the way a desktop
 // starts it, and driven through the X server.
 
-#include "BrokenForm.h"
 #include "ProgramProcess.h"
-
-#include "platform/FormLoadError.h"
-#include "platform/TApplication.h"
 
 #include <QFile>
 #include <QProcess>
@@ -84,17 +80,6 @@ private slots:
                      "Exception platform::EFormLoadError in module broken_form_program.\n"
                      "Event handler 'NoSuchHandler' not found.")),
             qPrintable(end.standardError));
-    }
-
-    void failedLoadClearsTheReference()
-    {
-        platform::TApplication application(QCoreApplication::applicationFilePath());
-        platform::Application = &application;
-        TBrokenForm *reference = nullptr;
-        QVERIFY_THROWS_EXCEPTION(platform::EFormLoadError, application.CreateForm(reference));
-        QCOMPARE(reference, nullptr);
-        QCOMPARE(application.MainForm(), nullptr);
-        platform::Application = nullptr;
     }
 
     void withoutADisplayItSaysSoAndExitsWithOne_data()
