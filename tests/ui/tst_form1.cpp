@@ -14,6 +14,8 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <new>
+#include <utility>
 
 using platform::Application;
 using platform::TApplication;
@@ -28,7 +30,12 @@ QString verdictOf(const TForm1 *form)
     return form->Panel1->text();
 }
 
+// Something a handler can fail with.
+using Failure = void (*)();
+
 } // namespace
+
+Q_DECLARE_METATYPE(Failure)
 
 class tst_Form1 : public QObject
 {
@@ -430,6 +437,44 @@ private slots:
         const ErrorBoxWatcher::Seen seen
             = pressOkExpectingBox(QStringLiteral("heavy"), QStringLiteral("tall"));
         QCOMPARE(seen.text, QStringLiteral("'heavy' is not a valid integer value."));
+    }
+
+    void anyFailureOfAHandlerIsShownAndTheProgramGoesOn_data()
+    {
+        QTest::addColumn<Failure>("fail");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("not an exception class")
+            << static_cast<Failure>([] { throw 42; }) << "Unknown exception.";
+        QTest::newRow("a bare string")
+            << static_cast<Failure>([] { throw "disk full"; }) << "Unknown exception.";
+        QTest::newRow("an exception of the library")
+            << static_cast<Failure>([] { throw std::bad_alloc(); }) << "std::bad_alloc.";
+    }
+
+    void anyFailureOfAHandlerIsShownAndTheProgramGoesOn()
+    {
+        QFETCH(Failure, fail);
+        QFETCH(QString, shown);
+        Form1->Edit1->setText(QStringLiteral("80"));
+        Form1->Edit2->setText(QStringLiteral("170"));
+        // OK fails the first time as the row says, and then works as designed.
+        const platform::TNotifyEvent designed = Form1->Button1->OnClick;
+        bool failed = false;
+        Form1->Button1->OnClick = [&failed, fail, designed](QObject *sender) {
+            if (!std::exchange(failed, true))
+                fail();
+            designed(sender);
+        };
+        ErrorBoxWatcher box;
+        QTest::keyClick(Form1->Button1, Qt::Key_Space);
+        QVERIFY(box.seen.shown);
+        QCOMPARE(box.seen.text, shown);
+        QCOMPARE(box.seen.icon, QMessageBox::Critical);
+        QCOMPARE(verdictOf(Form1), QString());
+
+        QTRY_VERIFY(Form1->isActiveWindow());
+        QTest::keyClick(Form1->Button1, Qt::Key_Space);
+        QCOMPARE(verdictOf(Form1), QStringLiteral("Вам надо похудеть на10кг."));
     }
 
     void focusInAFieldComesBackAfterTheBox()
