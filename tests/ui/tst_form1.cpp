@@ -33,9 +33,13 @@ QString verdictOf(const TForm1 *form)
 // Something a handler can fail with.
 using Failure = void (*)();
 
+// How a field gets the focus.
+enum class FocusBy { Tab, ShiftTab, Arrow, Program, Click, WindowActivated };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Failure)
+Q_DECLARE_METATYPE(FocusBy)
 
 class tst_Form1 : public QObject
 {
@@ -527,26 +531,64 @@ private slots:
         QCOMPARE(Form1->Edit1->text(), longText);
     }
 
-    void fieldsSelectAllUnlessClicked_data()
+    void fieldsSelectAllWhenFocusedAnew_data()
     {
-        QTest::addColumn<bool>("byMouse");
-        QTest::newRow("by tab") << false;
-        QTest::newRow("by mouse") << true;
+        QTest::addColumn<FocusBy>("by");
+        QTest::addColumn<bool>("selectsAll");
+        QTest::addColumn<int>("caret");
+        QTest::newRow("tab from OK") << FocusBy::Tab << true << 5;
+        QTest::newRow("shift-tab from height") << FocusBy::ShiftTab << true << 5;
+        QTest::newRow("arrow from OK") << FocusBy::Arrow << true << 5;
+        QTest::newRow("given by the program") << FocusBy::Program << true << 5;
+        QTest::newRow("click places the caret") << FocusBy::Click << false << 0;
+        // The focus only comes back to the field: the caret stays put.
+        QTest::newRow("window activated again") << FocusBy::WindowActivated << false << 2;
     }
 
-    void fieldsSelectAllUnlessClicked()
+    void fieldsSelectAllWhenFocusedAnew()
     {
-        QFETCH(bool, byMouse);
-        Form1->Edit1->setText(QStringLiteral("12345"));
-        Form1->Edit1->deselect();
-        Form1->Button1->setFocus(Qt::OtherFocusReason);
-        QTRY_COMPARE(QApplication::focusWidget(), Form1->Button1);
-        if (byMouse)
-            QTest::mouseClick(Form1->Edit1, Qt::LeftButton, {}, QPoint(5, 10));
-        else
+        QFETCH(FocusBy, by);
+        QFETCH(bool, selectsAll);
+        QFETCH(int, caret);
+        QLineEdit *field = Form1->Edit1;
+        field->setText(QStringLiteral("12345"));
+        QWidget *start = Form1->Button1;
+        if (by == FocusBy::ShiftTab)
+            start = Form1->Edit2;
+        else if (by == FocusBy::WindowActivated)
+            start = field;
+        start->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), start);
+        field->setCursorPosition(2);
+        switch (by) {
+        case FocusBy::Tab:
             QTest::keyClick(Form1->Button1, Qt::Key_Tab);
-        QTRY_COMPARE(QApplication::focusWidget(), Form1->Edit1);
-        QCOMPARE(Form1->Edit1->selectedText(), byMouse ? QString() : QStringLiteral("12345"));
+            break;
+        case FocusBy::ShiftTab:
+            QTest::keyClick(Form1->Edit2, Qt::Key_Backtab, Qt::ShiftModifier);
+            break;
+        case FocusBy::Arrow:
+            QTest::keyClick(Form1->Button1, Qt::Key_Right);
+            break;
+        case FocusBy::Program:
+            field->setFocus(Qt::OtherFocusReason);
+            break;
+        case FocusBy::Click:
+            QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(5, 10));
+            break;
+        case FocusBy::WindowActivated: {
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            Form1->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(Form1));
+            break;
+        }
+        }
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(field->selectedText(), selectsAll ? field->text() : QString());
+        QCOMPARE(field->cursorPosition(), caret);
     }
 
     void closingTheMainFormEndsTheLoop_data()
