@@ -6,6 +6,7 @@
 #include "ui/Unit1.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
@@ -34,7 +35,7 @@ QString verdictOf(const TForm1 *form)
 using Failure = void (*)();
 
 // How a field gets the focus.
-enum class FocusBy { Tab, ShiftTab, Arrow, Program, Click, WindowActivated };
+enum class FocusBy { Tab, ShiftTab, Arrow, Program, Click, RightClick, WindowActivated };
 
 } // namespace
 
@@ -542,6 +543,7 @@ private slots:
         QTest::newRow("given by the program") << FocusBy::Program << true << 5;
         QTest::newRow("click places the caret") << FocusBy::Click << false << 0;
         // The focus only comes back to the field: the caret stays put.
+        QTest::newRow("right-click, menu closed") << FocusBy::RightClick << false << 2;
         QTest::newRow("window activated again") << FocusBy::WindowActivated << false << 2;
     }
 
@@ -576,6 +578,19 @@ private slots:
         case FocusBy::Click:
             QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(5, 10));
             break;
+        case FocusBy::RightClick: {
+            // A right click as it comes from the X server: the press, a request
+            // for the field's menu, the release.
+            const QPoint at(5, 10);
+            QTest::mousePress(field, Qt::RightButton, {}, at);
+            QContextMenuEvent menuRequest(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+            QCoreApplication::sendEvent(field, &menuRequest);
+            QTest::mouseRelease(field, Qt::RightButton, {}, at);
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+            break;
+        }
         case FocusBy::WindowActivated: {
             QWidget other;
             other.show();
