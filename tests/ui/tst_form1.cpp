@@ -31,6 +31,26 @@ QString verdictOf(const TForm1 *form)
     return form->Panel1->text();
 }
 
+// The smallest rectangle holding every pixel of `colour`, empty if none is.
+QRect inkOf(const QImage &image, const QColor &colour)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == colour)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+// The panel's area inside its outer and inner bevel.
+QRect insideTheBevels(const platform::TPanel *panel)
+{
+    const int inset = 2 * panel->BevelWidth();
+    return panel->rect().adjusted(inset, inset, -inset, -inset);
+}
+
 // Something a handler can fail with.
 using Failure = void (*)();
 
@@ -189,21 +209,54 @@ private slots:
         }
     }
 
+    void captionIsCentredInsideTheBevels()
+    {
+        Form1->Panel1->SetCaption("Ваш вес оптимален");
+        const QRect ink = inkOf(Form1->Panel1->grab().toImage(), QColor(255, 0, 255));
+        const QRect inside = insideTheBevels(Form1->Panel1);
+        const int left = ink.left() - inside.left(), right = inside.right() - ink.right();
+        const int above = ink.top() - inside.top(), below = inside.bottom() - ink.bottom();
+        // Centred by the letters' advances and the font's height, the ink
+        // itself can be a pixel or two off the middle.
+        QVERIFY2(
+            qAbs(left - right) <= 2, qPrintable(QStringLiteral("%1 | %2").arg(left).arg(right)));
+        QVERIFY2(
+            qAbs(above - below) <= 3, qPrintable(QStringLiteral("%1 / %2").arg(above).arg(below)));
+    }
+
+    void tooLongCaptionIsCutAtTheBevels_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<Qt::Orientation>("cut");
+        QTest::newRow("too wide") << QString(200, u'W') << 11 << Qt::Horizontal;
+        // A breve above and a descender below reach beyond the font's height.
+        QTest::newRow("too tall") << QStringLiteral("Йу") << 60 << Qt::Vertical;
+    }
+
     void tooLongCaptionIsCutAtTheBevels()
     {
-        Form1->Panel1->SetCaption(std::string(200, 'W'));
-        const QImage image = Form1->Panel1->grab().toImage();
-        const QColor fuchsia(255, 0, 255);
-        // Text reaches both inner edges but never the bevels.
-        bool textNearLeft = false;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < 6; ++x)
-                QVERIFY(image.pixelColor(x, y) != fuchsia);
-            for (int x = image.width() - 6; x < image.width(); ++x)
-                QVERIFY(image.pixelColor(x, y) != fuchsia);
-            textNearLeft |= image.pixelColor(7, y) == fuchsia || image.pixelColor(8, y) == fuchsia;
-        }
-        QVERIFY(textNearLeft);
+        QFETCH(QString, caption);
+        QFETCH(int, pixelSize);
+        QFETCH(Qt::Orientation, cut);
+        QFont font = Form1->Panel1->font();
+        font.setPixelSize(pixelSize);
+        Form1->Panel1->setFont(font);
+        Form1->Panel1->SetCaption(caption.toStdString());
+        const QRect ink = inkOf(Form1->Panel1->grab().toImage(), QColor(255, 0, 255));
+        const QRect inside = insideTheBevels(Form1->Panel1);
+        // The text reaches the inner edges where it is cut, but never the
+        // bevels.
+        QVERIFY2(inside.contains(ink),
+            qPrintable(QStringLiteral("ink %1,%2 %3x%4")
+                           .arg(ink.x())
+                           .arg(ink.y())
+                           .arg(ink.width())
+                           .arg(ink.height())));
+        if (cut == Qt::Horizontal)
+            QVERIFY(ink.left() <= inside.left() + 2 && ink.right() >= inside.right() - 2);
+        else
+            QVERIFY(ink.top() <= inside.top() + 2 && ink.bottom() >= inside.bottom() - 2);
     }
 
     void resizingLeavesEveryControlInPlace_data()
