@@ -362,6 +362,26 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget()->objectName(), to);
     }
 
+    void arrowsPassOverFieldsThatCannotTakeTheFocus_data()
+    {
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("disabled weight field") << false;
+        QTest::newRow("hidden weight field") << true;
+    }
+
+    void arrowsPassOverFieldsThatCannotTakeTheFocus()
+    {
+        QFETCH(bool, hidden);
+        if (hidden)
+            Form1->Edit1->hide();
+        else
+            Form1->Edit1->setEnabled(false);
+        Form1->Button1->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), Form1->Button1);
+        QTest::keyClick(Form1->Button1, Qt::Key_Right);
+        QTRY_COMPARE(QApplication::focusWidget(), Form1->Edit2);
+    }
+
     void okActivation_data()
     {
         QTest::addColumn<QString>("focus");
