@@ -555,6 +555,15 @@ private slots:
         QCOMPARE(verdictOf(Form1), QStringLiteral("Вам надо похудеть на10кг."));
     }
 
+    void okBoundToNoHandlerDoesNothing()
+    {
+        Form1->Button1->OnClick = nullptr;
+        ErrorBoxWatcher box;
+        QTest::keyClick(Form1->Button1, Qt::Key_Space);
+        QVERIFY(!box.seen.shown);
+        QVERIFY(verdictOf(Form1).isEmpty());
+    }
+
     void focusInAFieldComesBackAfterTheBox()
     {
         Form1->Edit1->setText(QStringLiteral("x"));
