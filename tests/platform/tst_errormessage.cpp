@@ -59,6 +59,17 @@ TEST(ShortenedForDisplay, KeepsBothEndsOfAHugeMessage)
     EXPECT_TRUE(shown.contains(u'\u2026'));
 }
 
+TEST(ShortenedForDisplay, ShowsWholeWhatFitsBothEndsAndTheEllipsis)
+{
+    // 40 units of the beginning, an ellipsis and 80 of the end: a message
+    // no longer than that is shown whole.
+    const QString longestWhole = QString(40, u'h') + u'm' + QString(80, u't');
+    EXPECT_EQ(platform::ShortenedForDisplay(longestWhole), longestWhole);
+    const QString shortestCut = QString(40, u'h') + QStringLiteral("mm") + QString(80, u't');
+    EXPECT_EQ(platform::ShortenedForDisplay(shortestCut),
+        QString(40, u'h') + u'\u2026' + QString(80, u't'));
+}
+
 struct SurrogateCutCase
 {
     const char *name;
