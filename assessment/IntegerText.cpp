@@ -103,13 +103,6 @@ std::int32_t StrToInt(std::string_view text)
     throw EConvertError(text);
 }
 
-std::string IntToStr(std::int64_t value)
-{
-    std::string text;
-    AppendDecimal(text, value);
-    return text;
-}
-
 void AppendDecimal(std::string &text, std::int64_t value)
 {
     char buffer[24];

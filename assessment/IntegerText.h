@@ -15,10 +15,8 @@ namespace weight {
 // rules refuse (tabs, locale digits, wider ranges).
 std::int32_t StrToInt(std::string_view text);
 
-// Decimal digits, a "-" for negatives, no grouping and no plus sign.
-std::string IntToStr(std::int64_t value);
-
-// The same digits, added to the end of `text`.
+// Adds `value` to the end of `text` in decimal digits, with a "-" for
+// negatives, no grouping and no plus sign.
 void AppendDecimal(std::string &text, std::int64_t value);
 
 } // namespace weight

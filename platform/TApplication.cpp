@@ -13,10 +13,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
-
 namespace platform {
 
 TApplication *Application = nullptr;
@@ -74,22 +70,10 @@ void TApplication::Adopt(std::unique_ptr<TForm> form)
     forms.push_back(std::move(form));
 }
 
-int TApplication::StartupShowCommand()
-{
-#ifdef Q_OS_WIN
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    GetStartupInfoW(&startup);
-    if (startup.dwFlags & STARTF_USESHOWWINDOW)
-        return startup.wShowWindow;
-#endif
-    // Desktop launchers elsewhere give no show command.
-    return ShowNormal;
-}
-
 void TApplication::Run()
 {
-    Run(StartupShowCommand());
+    // Desktop launchers give no show command.
+    Run(ShowNormal);
 }
 
 void TApplication::Run(int showCommand)

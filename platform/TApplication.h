@@ -36,8 +36,8 @@ public:
     // main form.
     template <class Form> void CreateForm(Form *&reference);
 
-    // Shows the main form as the starter asked and runs the event loop until
-    // the main form is closed.
+    // Shows the main form, normally or as `showCommand` asks, and runs the
+    // event loop until the main form is closed.
     void Run();
     void Run(int showCommand);
 
@@ -65,7 +65,6 @@ public:
 
 private:
     void Adopt(std::unique_ptr<TForm> form);
-    static int StartupShowCommand();
 
     QString title;
     std::vector<std::unique_ptr<TForm>> forms;

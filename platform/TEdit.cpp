@@ -25,10 +25,12 @@ std::string TEdit::Text() const
 void TEdit::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    // A click places the caret where it lands; the window becoming active
-    // again gives the focus back where it was, selection and all.
+    // A click places the caret where it lands. The window becoming active
+    // again, or a menu closing (the field's own, say, after Paste), gives the
+    // focus back where it was, selection and all.
     const Qt::FocusReason reason = event->reason();
-    if (reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason)
+    if (reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason
+        && reason != Qt::PopupFocusReason)
         selectAll();
 }
 

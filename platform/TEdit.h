@@ -8,7 +8,9 @@ namespace platform {
 
 // A one-line input field. Unlike a plain QLineEdit it takes text of any
 // length, and it selects all of its text whenever it receives the focus by
-// any means but a mouse click, so a value can be retyped at once.
+// any means but a mouse click, so a value can be retyped at once; focus that
+// only comes back (its window active again, a menu closed) leaves the caret
+// and the selection as they were.
 class TEdit : public QLineEdit
 {
     Q_OBJECT

@@ -68,8 +68,8 @@ const ConversionCase conversionCases[] = {
     {"BlankAfterSign", "- 5", std::nullopt},
     {"LeadingTab", "\t70", std::nullopt},
     {"LeadingNewline", "\n70", std::nullopt},
-    {"LeadingNoBreakSpace", "\xC2\xA0" "70", std::nullopt},
-    {"LeadingNul", "\0" "70"s, std::nullopt},
+    {"LeadingNoBreakSpace", "\xC2\xA0"s + "70", std::nullopt},
+    {"LeadingNul", "\0"s + "70", std::nullopt},
     {"TrailingNul", "70\0"s, std::nullopt},
     // Degenerate texts.
     {"Empty", "", std::nullopt},
@@ -134,21 +134,13 @@ const ConversionCase conversionCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, StrToIntRules, testing::ValuesIn(conversionCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ConvertError, QuotesTheTextExactlyWithoutFullStop)
 {
     EXPECT_STREQ(EConvertError("70 ").what(), "'70 ' is not a valid integer value");
     EXPECT_STREQ(EConvertError("").what(), "'' is not a valid integer value");
     EXPECT_STREQ(EConvertError("  abc  ").what(), "'  abc  ' is not a valid integer value");
-}
-
-TEST(IntToStr, WritesPlainDecimal)
-{
-    EXPECT_EQ(weight::IntToStr(0), "0");
-    EXPECT_EQ(weight::IntToStr(5), "5");
-    EXPECT_EQ(weight::IntToStr(-2147483648LL), "-2147483648");
-    EXPECT_EQ(weight::IntToStr(4294967295LL), "4294967295");
 }
 
 } // namespace

@@ -51,21 +51,21 @@ const VerdictCase verdictCases[] = {
     {"NegativeOptimal", "-5", "95", "Ваш вес оптимален", -5, 0},
     // 64-bit arithmetic: the true difference, never a wrapped one.
     {"MaxWeightMinIdeal", "2147483647", "-2147483548", "Вам надо похудеть на4294967295кг.",
-     -2147483648LL, 4294967295LL},
+        -2147483648LL, 4294967295LL},
     {"MinWeightZeroIdeal", "-2147483648", "100", "Вам надо поправиться на2147483648кг.", 0,
-     2147483648LL},
+        2147483648LL},
     {"MinHeight", "0", "-2147483648", "Вам надо похудеть на2147483748кг.", -2147483748LL,
-     2147483748LL},
+        2147483748LL},
     {"MaxWeightMinHeight", "2147483647", "-2147483648", "Вам надо похудеть на4294967395кг.",
-     -2147483748LL, 4294967395LL},
+        -2147483748LL, 4294967395LL},
     {"MinWeightMaxHeight", "-2147483648", "2147483647", "Вам надо поправиться на4294967195кг.",
-     2147483547LL, 4294967195LL},
-    {"MaxWeightMaxHeight", "2147483647", "2147483647", "Вам надо похудеть на100кг.",
-     2147483547LL, 100},
+        2147483547LL, 4294967195LL},
+    {"MaxWeightMaxHeight", "2147483647", "2147483647", "Вам надо похудеть на100кг.", 2147483547LL,
+        100},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, AssessWeightVerdicts, testing::ValuesIn(verdictCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &info) { return std::string(info.param.name); });
 
 std::string messageOf(const char *weightText, const char *heightText)
 {

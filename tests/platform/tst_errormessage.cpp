@@ -59,15 +59,49 @@ TEST(ShortenedForDisplay, KeepsBothEndsOfAHugeMessage)
     EXPECT_TRUE(shown.contains(u'\u2026'));
 }
 
-TEST(ShortenedForDisplay, NeverSplitsASurrogatePair)
+TEST(ShortenedForDisplay, ShowsWholeWhatFitsBothEndsAndTheEllipsis)
+{
+    // 40 units of the beginning, an ellipsis and 80 of the end: a message
+    // no longer than that is shown whole.
+    const QString longestWhole = QString(40, u'h') + u'm' + QString(80, u't');
+    EXPECT_EQ(platform::ShortenedForDisplay(longestWhole), longestWhole);
+    const QString shortestCut = QString(40, u'h') + QStringLiteral("mm") + QString(80, u't');
+    EXPECT_EQ(platform::ShortenedForDisplay(shortestCut),
+        QString(40, u'h') + u'\u2026' + QString(80, u't'));
+}
+
+struct SurrogateCutCase
+{
+    const char *name;
+    qsizetype asciiBefore; // moves every pair off the even offsets at the head
+    qsizetype asciiAfter; // and at the tail
+    qsizetype headKept;
+    qsizetype tailKept;
+};
+
+void PrintTo(const SurrogateCutCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ShortenedAroundSurrogates : public testing::TestWithParam<SurrogateCutCase>
+{
+};
+
+TEST_P(ShortenedAroundSurrogates, NeverSplitsAPair)
 {
     // U+1F600 takes two UTF-16 units; a cut between them would leave a
-    // broken character at either end of the ellipsis.
+    // broken character at either end of the ellipsis, so such a cut keeps
+    // one unit less.
+    const SurrogateCutCase &c = GetParam();
     const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
-    QString message;
+    QString message(c.asciiBefore, u'a');
     while (message.size() < 1000)
         message += emoji;
+    message += QString(c.asciiAfter, u'z');
+
     const QString shown = platform::ShortenedForDisplay(message);
+    EXPECT_EQ(shown, message.left(c.headKept) + u'\u2026' + message.right(c.tailKept));
     for (qsizetype i = 0; i < shown.size(); ++i) {
         if (shown.at(i).isHighSurrogate()) {
             ASSERT_LT(i + 1, shown.size());
@@ -78,6 +112,16 @@ TEST(ShortenedForDisplay, NeverSplitsASurrogatePair)
         }
     }
 }
+
+const SurrogateCutCase surrogateCutCases[] = {
+    {"BothCutsBetweenPairs", 0, 0, 40, 80},
+    {"HeadCutAfterHighSurrogate", 1, 0, 39, 80},
+    {"TailCutOnLowSurrogate", 0, 1, 40, 79},
+    {"BothCutsInsidePairs", 1, 1, 39, 79},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, ShortenedAroundSurrogates, testing::ValuesIn(surrogateCutCases),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ExceptionClassName, NamesTheDynamicClass)
 {

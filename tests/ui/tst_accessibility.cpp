@@ -4,6 +4,8 @@
 #include "ui/Unit1.h"
 
 #include <QAccessible>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -46,7 +48,23 @@ private slots:
         // The test command starts the accessibility bus and asks Qt's bridge
         // to stay on (QT_LINUX_ACCESSIBILITY_ALWAYS_ON), as a running screen
         // reader would; events are then recorded here instead of sent.
-        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+        // Without them the bridge never comes up: say so at once instead of
+        // waiting for it.
+        const auto missing = [](const char *what) {
+            return QByteArray("this test needs the accessibility bus that ./dev.sh test starts: "
+                              "a D-Bus session with org.a11y.Bus on it, and "
+                              "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1; ")
+                + what;
+        };
+        const QDBusConnection session = QDBusConnection::sessionBus();
+        QVERIFY2(qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"),
+            missing("QT_LINUX_ACCESSIBILITY_ALWAYS_ON is not set").constData());
+        QVERIFY2(session.isConnected(), missing("there is no session bus").constData());
+        QVERIFY2(session.interface()->isServiceRegistered(QStringLiteral("org.a11y.Bus")),
+            missing("org.a11y.Bus is not running on the session bus").constData());
+        // The bridge connects to the accessibility bus in the background.
+        QVERIFY2(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000),
+            missing("Qt's accessibility bridge did not come up").constData());
         QAccessible::installUpdateHandler(recordUpdate);
     }
 

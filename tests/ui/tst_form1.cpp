@@ -8,6 +8,7 @@
 #include "ui/Unit1.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QMessageBox>
@@ -18,6 +19,8 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <new>
+#include <utility>
 
 using platform::Application;
 using platform::TApplication;
@@ -32,7 +35,36 @@ QString verdictOf(const TForm1 *form)
     return form->Panel1->text();
 }
 
+// The smallest rectangle holding every pixel of `colour`, empty if none is.
+QRect inkOf(const QImage &image, const QColor &colour)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == colour)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+// The panel's area inside its outer and inner bevel.
+QRect insideTheBevels(const platform::TPanel *panel)
+{
+    const int inset = 2 * panel->BevelWidth();
+    return panel->rect().adjusted(inset, inset, -inset, -inset);
+}
+
+// Something a handler can fail with.
+using Failure = void (*)();
+
+// How a field gets the focus.
+enum class FocusBy { Tab, ShiftTab, Arrow, Program, Click, RightClick, WindowActivated };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Failure)
+Q_DECLARE_METATYPE(FocusBy)
 
 class tst_Form1 : public QObject
 {
@@ -227,21 +259,54 @@ private slots:
         }
     }
 
+    void captionIsCentredInsideTheBevels()
+    {
+        Form1->Panel1->SetCaption("Ваш вес оптимален");
+        const QRect ink = inkOf(Form1->Panel1->grab().toImage(), QColor(255, 0, 255));
+        const QRect inside = insideTheBevels(Form1->Panel1);
+        const int left = ink.left() - inside.left(), right = inside.right() - ink.right();
+        const int above = ink.top() - inside.top(), below = inside.bottom() - ink.bottom();
+        // Centred by the letters' advances and the font's height, the ink
+        // itself can be a pixel or two off the middle.
+        QVERIFY2(
+            qAbs(left - right) <= 2, qPrintable(QStringLiteral("%1 | %2").arg(left).arg(right)));
+        QVERIFY2(
+            qAbs(above - below) <= 3, qPrintable(QStringLiteral("%1 / %2").arg(above).arg(below)));
+    }
+
+    void tooLongCaptionIsCutAtTheBevels_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<Qt::Orientation>("cut");
+        QTest::newRow("too wide") << QString(200, u'W') << 11 << Qt::Horizontal;
+        // A breve above and a descender below reach beyond the font's height.
+        QTest::newRow("too tall") << QStringLiteral("Йу") << 60 << Qt::Vertical;
+    }
+
     void tooLongCaptionIsCutAtTheBevels()
     {
-        Form1->Panel1->SetCaption(std::string(200, 'W'));
-        const QImage image = Form1->Panel1->grab().toImage();
-        const QColor fuchsia(255, 0, 255);
-        // Text reaches both inner edges but never the bevels.
-        bool textNearLeft = false;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < 6; ++x)
-                QVERIFY(image.pixelColor(x, y) != fuchsia);
-            for (int x = image.width() - 6; x < image.width(); ++x)
-                QVERIFY(image.pixelColor(x, y) != fuchsia);
-            textNearLeft |= image.pixelColor(7, y) == fuchsia || image.pixelColor(8, y) == fuchsia;
-        }
-        QVERIFY(textNearLeft);
+        QFETCH(QString, caption);
+        QFETCH(int, pixelSize);
+        QFETCH(Qt::Orientation, cut);
+        QFont font = Form1->Panel1->font();
+        font.setPixelSize(pixelSize);
+        Form1->Panel1->setFont(font);
+        Form1->Panel1->SetCaption(caption.toStdString());
+        const QRect ink = inkOf(Form1->Panel1->grab().toImage(), QColor(255, 0, 255));
+        const QRect inside = insideTheBevels(Form1->Panel1);
+        // The text reaches the inner edges where it is cut, but never the
+        // bevels.
+        QVERIFY2(inside.contains(ink),
+            qPrintable(QStringLiteral("ink %1,%2 %3x%4")
+                           .arg(ink.x())
+                           .arg(ink.y())
+                           .arg(ink.width())
+                           .arg(ink.height())));
+        if (cut == Qt::Horizontal)
+            QVERIFY(ink.left() <= inside.left() + 2 && ink.right() >= inside.right() - 2);
+        else
+            QVERIFY(ink.top() <= inside.top() + 2 && ink.bottom() >= inside.bottom() - 2);
     }
 
     void resizingLeavesEveryControlInPlace_data()
@@ -347,6 +412,26 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget()->objectName(), to);
     }
 
+    void arrowsPassOverFieldsThatCannotTakeTheFocus_data()
+    {
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("disabled weight field") << false;
+        QTest::newRow("hidden weight field") << true;
+    }
+
+    void arrowsPassOverFieldsThatCannotTakeTheFocus()
+    {
+        QFETCH(bool, hidden);
+        if (hidden)
+            Form1->Edit1->hide();
+        else
+            Form1->Edit1->setEnabled(false);
+        Form1->Button1->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), Form1->Button1);
+        QTest::keyClick(Form1->Button1, Qt::Key_Right);
+        QTRY_COMPARE(QApplication::focusWidget(), Form1->Edit2);
+    }
+
     void okActivation_data()
     {
         QTest::addColumn<QString>("focus");
@@ -392,6 +477,51 @@ private slots:
         QVERIFY(Form1->isVisible());
     }
 
+    void heldKeyActivatesOkOnce_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("pressedOnOk");
+        QTest::addColumn<int>("activations");
+        const Qt::KeyboardModifiers none = Qt::NoModifier;
+        QTest::newRow("return held") << Qt::Key_Return << none << true << 1;
+        QTest::newRow("keypad enter held")
+            << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier) << true << 1;
+        QTest::newRow("space held") << Qt::Key_Space << none << true << 1;
+        // Return still held from closing an error box: only its repeats
+        // reach OK, and they must not open the box again and again.
+        QTest::newRow("return repeats only") << Qt::Key_Return << none << false << 0;
+    }
+
+    void heldKeyActivatesOkOnce()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, pressedOnOk);
+        QFETCH(int, activations);
+        Form1->Edit1->setText(QStringLiteral("80"));
+        Form1->Edit2->setText(QStringLiteral("170"));
+        QSignalSpy clicks(Form1->Button1, &QAbstractButton::clicked);
+        Form1->Button1->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), Form1->Button1);
+        const auto send = [&](QEvent::Type type, bool autoRepeat) {
+            QKeyEvent event(type, key, modifiers, QString(), autoRepeat);
+            QCoreApplication::sendEvent(Form1->Button1, &event);
+        };
+        if (pressedOnOk)
+            send(QEvent::KeyPress, false);
+        // The X server repeats a held key as release and press pairs, each
+        // marked as a repeat.
+        for (int i = 0; i < 3; ++i) {
+            send(QEvent::KeyRelease, true);
+            send(QEvent::KeyPress, true);
+        }
+        send(QEvent::KeyRelease, false);
+        QCOMPARE(clicks.size(), activations);
+        QCOMPARE(verdictOf(Form1),
+            activations ? QStringLiteral("Вам надо похудеть на10кг.") : QString());
+    }
+
     void mouseClickShowsTheVerdictAndKeepsTheFields()
     {
         typeInto(Form1->Edit1, QStringLiteral("80"));
@@ -435,6 +565,53 @@ private slots:
         const ErrorBoxWatcher::Seen seen
             = pressOkExpectingBox(QStringLiteral("heavy"), QStringLiteral("tall"));
         QCOMPARE(seen.text, QStringLiteral("'heavy' is not a valid integer value."));
+    }
+
+    void anyFailureOfAHandlerIsShownAndTheProgramGoesOn_data()
+    {
+        QTest::addColumn<Failure>("fail");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("not an exception class")
+            << static_cast<Failure>([] { throw 42; }) << "Unknown exception.";
+        QTest::newRow("a bare string")
+            << static_cast<Failure>([] { throw "disk full"; }) << "Unknown exception.";
+        QTest::newRow("an exception of the library")
+            << static_cast<Failure>([] { throw std::bad_alloc(); }) << "std::bad_alloc.";
+    }
+
+    void anyFailureOfAHandlerIsShownAndTheProgramGoesOn()
+    {
+        QFETCH(Failure, fail);
+        QFETCH(QString, shown);
+        Form1->Edit1->setText(QStringLiteral("80"));
+        Form1->Edit2->setText(QStringLiteral("170"));
+        // OK fails the first time as the row says, and then works as designed.
+        const platform::TNotifyEvent designed = Form1->Button1->OnClick;
+        bool failed = false;
+        Form1->Button1->OnClick = [&failed, fail, designed](QObject *sender) {
+            if (!std::exchange(failed, true))
+                fail();
+            designed(sender);
+        };
+        ErrorBoxWatcher box;
+        QTest::keyClick(Form1->Button1, Qt::Key_Space);
+        QVERIFY(box.seen.shown);
+        QCOMPARE(box.seen.text, shown);
+        QCOMPARE(box.seen.icon, QMessageBox::Critical);
+        QCOMPARE(verdictOf(Form1), QString());
+
+        QTRY_VERIFY(Form1->isActiveWindow());
+        QTest::keyClick(Form1->Button1, Qt::Key_Space);
+        QCOMPARE(verdictOf(Form1), QStringLiteral("Вам надо похудеть на10кг."));
+    }
+
+    void okBoundToNoHandlerDoesNothing()
+    {
+        Form1->Button1->OnClick = nullptr;
+        ErrorBoxWatcher box;
+        QTest::keyClick(Form1->Button1, Qt::Key_Space);
+        QVERIFY(!box.seen.shown);
+        QVERIFY(verdictOf(Form1).isEmpty());
     }
 
     void focusInAFieldComesBackAfterTheBox()
@@ -487,26 +664,78 @@ private slots:
         QCOMPARE(Form1->Edit1->text(), longText);
     }
 
-    void fieldsSelectAllUnlessClicked_data()
+    void fieldsSelectAllWhenFocusedAnew_data()
     {
-        QTest::addColumn<bool>("byMouse");
-        QTest::newRow("by tab") << false;
-        QTest::newRow("by mouse") << true;
+        QTest::addColumn<FocusBy>("by");
+        QTest::addColumn<bool>("selectsAll");
+        QTest::addColumn<int>("caret");
+        QTest::newRow("tab from OK") << FocusBy::Tab << true << 5;
+        QTest::newRow("shift-tab from height") << FocusBy::ShiftTab << true << 5;
+        QTest::newRow("arrow from OK") << FocusBy::Arrow << true << 5;
+        QTest::newRow("given by the program") << FocusBy::Program << true << 5;
+        QTest::newRow("click places the caret") << FocusBy::Click << false << 0;
+        // The focus only comes back to the field: the caret stays put.
+        QTest::newRow("right-click, menu closed") << FocusBy::RightClick << false << 2;
+        QTest::newRow("window activated again") << FocusBy::WindowActivated << false << 2;
     }
 
-    void fieldsSelectAllUnlessClicked()
+    void fieldsSelectAllWhenFocusedAnew()
     {
-        QFETCH(bool, byMouse);
-        Form1->Edit1->setText(QStringLiteral("12345"));
-        Form1->Edit1->deselect();
-        Form1->Button1->setFocus(Qt::OtherFocusReason);
-        QTRY_COMPARE(QApplication::focusWidget(), Form1->Button1);
-        if (byMouse)
-            QTest::mouseClick(Form1->Edit1, Qt::LeftButton, {}, QPoint(5, 10));
-        else
+        QFETCH(FocusBy, by);
+        QFETCH(bool, selectsAll);
+        QFETCH(int, caret);
+        QLineEdit *field = Form1->Edit1;
+        field->setText(QStringLiteral("12345"));
+        QWidget *start = Form1->Button1;
+        if (by == FocusBy::ShiftTab)
+            start = Form1->Edit2;
+        else if (by == FocusBy::WindowActivated)
+            start = field;
+        start->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), start);
+        field->setCursorPosition(2);
+        switch (by) {
+        case FocusBy::Tab:
             QTest::keyClick(Form1->Button1, Qt::Key_Tab);
-        QTRY_COMPARE(QApplication::focusWidget(), Form1->Edit1);
-        QCOMPARE(Form1->Edit1->selectedText(), byMouse ? QString() : QStringLiteral("12345"));
+            break;
+        case FocusBy::ShiftTab:
+            QTest::keyClick(Form1->Edit2, Qt::Key_Backtab, Qt::ShiftModifier);
+            break;
+        case FocusBy::Arrow:
+            QTest::keyClick(Form1->Button1, Qt::Key_Right);
+            break;
+        case FocusBy::Program:
+            field->setFocus(Qt::OtherFocusReason);
+            break;
+        case FocusBy::Click:
+            QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(5, 10));
+            break;
+        case FocusBy::RightClick: {
+            // A right click as it comes from the X server: the press, a request
+            // for the field's menu, the release.
+            const QPoint at(5, 10);
+            QTest::mousePress(field, Qt::RightButton, {}, at);
+            QContextMenuEvent menuRequest(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+            QCoreApplication::sendEvent(field, &menuRequest);
+            QTest::mouseRelease(field, Qt::RightButton, {}, at);
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+            break;
+        }
+        case FocusBy::WindowActivated: {
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            Form1->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(Form1));
+            break;
+        }
+        }
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(field->selectedText(), selectsAll ? field->text() : QString());
+        QCOMPARE(field->cursorPosition(), caret);
     }
 
     void closingTheMainFormEndsTheLoop_data()

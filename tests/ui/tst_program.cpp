@@ -1,12 +1,8 @@
 // The program as a whole, started as a separate process the way a desktop
 // starts it, and driven through the X server.
 
-#include "BrokenForm.h"
 #include "ProgramProcess.h"
 #include "XDisplay.h"
-
-#include "platform/FormLoadError.h"
-#include "platform/TApplication.h"
 
 #include <QFile>
 #include <QProcess>
@@ -115,17 +111,6 @@ private slots:
                      "Exception platform::EFormLoadError in module broken_form_program.\n"
                      "Event handler 'NoSuchHandler' not found.")),
             qPrintable(end.standardError));
-    }
-
-    void failedLoadClearsTheReference()
-    {
-        platform::TApplication application(QCoreApplication::applicationFilePath());
-        platform::Application = &application;
-        TBrokenForm *reference = nullptr;
-        QVERIFY_THROWS_EXCEPTION(platform::EFormLoadError, application.CreateForm(reference));
-        QCOMPARE(reference, nullptr);
-        QCOMPARE(application.MainForm(), nullptr);
-        platform::Application = nullptr;
     }
 
     void withoutADisplayItSaysSoInOneLine_data()
