@@ -24,10 +24,7 @@ void ErrorBox::setVisible(bool visible)
         OwnerTakesFocus(false);
     } else {
         // Before the box is hidden: the window manager picks the window to
-        // activate next as the box disappears. The frame is known only while
-        // the box is on the screen.
-        if (isVisible())
-            closedInFrame = windowHandle() && windowHandle()->frameMargins() != QMargins();
+        // activate next as the box disappears.
         OwnerTakesFocus(true);
         QMessageBox::setVisible(false);
     }

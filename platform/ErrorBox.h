@@ -26,16 +26,11 @@ public:
 
     void setVisible(bool visible) override;
 
-    // Whether a window manager had framed the box when it closed; if so, it
-    // gives the activation back to the owner itself.
-    bool ClosedUnderWindowManager() const { return closedInFrame; }
-
 private:
     void OwnerTakesFocus(bool takes);
 
     QPointer<QWindow> ownerWindow;
     bool ownerHeld = false;
-    bool closedInFrame = false;
 };
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/ErrorMessage.h"
 #include "platform/FormAccessibility.h"
 #include "platform/Title.h"
+#include "platform/WindowManager.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -131,10 +132,10 @@ void TApplication::ShowException(const std::exception &error)
 
     // A window manager gives the activation back as the box goes, and Qt
     // the focus with it, to the control of the window that had it. Without
-    // one nobody does, so the program does. Not both: taking the X focus
-    // while a window manager is handing it over can leave the keyboard with
-    // no window (Weston's X11 window manager takes its time).
-    if (previouslyActive && !box.ClosedUnderWindowManager())
+    // one nobody does, so the program does. Not both: asking for it while a
+    // window manager is handing it over can leave the keyboard with no window
+    // (Weston's X11 window manager takes its time).
+    if (previouslyActive && !WindowManagerRuns())
         previouslyActive->activateWindow();
 }
 
