@@ -219,6 +219,14 @@ private slots:
                 // What the program says to the compositor, to check what
                 // Wayland gives no other way to see.
                 environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+                // Under the sanitizers: full stacks for what Qt's Wayland
+                // plugin keeps to the end, so the suppressions can name the
+                // library (see tests/robustness/lsan.supp).
+                if (environment.contains(QStringLiteral("ASAN_OPTIONS"))) {
+                    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                        environment.value(QStringLiteral("ASAN_OPTIONS"))
+                            + QStringLiteral(":fast_unwind_on_malloc=0"));
+                }
             } else
                 environment.insert(
                     QStringLiteral("DISPLAY"), qEnvironmentVariable("XWAYLAND_DISPLAY"));
@@ -366,8 +374,16 @@ private slots:
             const QRect outer = outerGeometry();
             clickAt(QPoint(outer.right() - 38, outer.top() + 15));
         } else {
+            // Asked again, as a user clicks again, where the window manager
+            // has not acted on it: Weston's can miss a request that comes
+            // while it is still taking a slow new window in.
             XDisplay display(programDisplay);
-            display.requestMaximized(x11Window(caption), true);
+            const xcb_window_t window = x11Window(caption);
+            for (int asked = 0; asked < 10 && clientArea().width() <= before.width() + 200;
+                 ++asked) {
+                display.requestMaximized(window, true);
+                QTest::qWaitFor([&] { return clientArea().width() > before.width() + 200; }, 1000);
+            }
         }
         QTRY_VERIFY_WITH_TIMEOUT(clientArea().width() > before.width() + 200, 10000);
         // Every control keeps its place near the top-left corner.
