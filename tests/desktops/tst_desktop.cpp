@@ -379,10 +379,11 @@ private slots:
             // while it is still taking a slow new window in.
             XDisplay display(programDisplay);
             const xcb_window_t window = x11Window(caption);
-            for (int asked = 0; asked < 10 && clientArea().width() <= before.width() + 200;
-                 ++asked) {
+            const auto grown = [&] { return clientArea().width() > before.width() + 200; };
+            for (int asked = 0; asked < 10; ++asked) {
                 display.requestMaximized(window, true);
-                QTest::qWaitFor([&] { return clientArea().width() > before.width() + 200; }, 1000);
+                if (QTest::qWaitFor(grown, 1000))
+                    break;
             }
         }
         QTRY_VERIFY_WITH_TIMEOUT(clientArea().width() > before.width() + 200, 10000);
