@@ -12,7 +12,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -43,8 +42,16 @@ public:
         previous = qInstallMessageHandler(&StartupOutput::handle);
         captureStandardError();
     }
-    ~StartupOutput()
+    ~StartupOutput() { End(); }
+    StartupOutput(const StartupOutput &) = delete;
+    StartupOutput &operator=(const StartupOutput &) = delete;
+
+    // Once the window system is up: passes on what was held.
+    void End()
     {
+        if (ended)
+            return;
+        ended = true;
         const QByteArray written = releaseStandardError();
         qInstallMessageHandler(previous);
         if (tried.size() < 2 || QGuiApplication::platformName() == QLatin1String(tried.first())) {
@@ -56,8 +63,6 @@ public:
         }
         held.clear();
     }
-    StartupOutput(const StartupOutput &) = delete;
-    StartupOutput &operator=(const StartupOutput &) = delete;
 
     [[noreturn]] static void noDisplay()
     {
@@ -120,6 +125,7 @@ private:
         return written;
     }
 
+    bool ended = false;
     static inline const char *name = "";
     static inline DisplayEnvironment environment;
     static inline QList<QByteArray> tried;
@@ -142,13 +148,16 @@ public:
             chosen = true;
         }
     }
-    ~PlatformChoice()
+    ~PlatformChoice() { End(); }
+    PlatformChoice(const PlatformChoice &) = delete;
+    PlatformChoice &operator=(const PlatformChoice &) = delete;
+
+    void End()
     {
         if (chosen)
             qunsetenv("QT_QPA_PLATFORM");
+        chosen = false;
     }
-    PlatformChoice(const PlatformChoice &) = delete;
-    PlatformChoice &operator=(const PlatformChoice &) = delete;
 
 private:
     bool chosen = false;
@@ -215,12 +224,12 @@ int RunProgram(int &argc, char **argv, void (*mainBlock)())
     // The title is made from the name the program was started under, which
     // for a link is the link's name, not its target's.
     const QString startedAs = QString::fromLocal8Bit(programName);
-    std::optional<StartupOutput> startup(std::in_place, programName, displays, platforms);
-    std::optional<PlatformChoice> choice(std::in_place, displays, platforms);
+    StartupOutput startup(programName, displays, platforms);
+    PlatformChoice choice(displays, platforms);
     QtArguments qtArguments(argc, argv, TitleFromFileName(startedAs));
     QApplication qtApplication(qtArguments.count, qtArguments.values.data());
-    choice.reset();
-    startup.reset();
+    choice.End();
+    startup.End();
     // Qt has just taken the locale from the environment; only now can the
     // character handling be corrected.
     UseUtf8Characters();

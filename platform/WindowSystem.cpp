@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
+#include <string_view>
 
 namespace platform {
 
@@ -31,9 +33,19 @@ QByteArray waylandSocket(const DisplayEnvironment &environment)
     return environment.runtimeDir + '/' + name;
 }
 
-std::string quoted(const QByteArray &text)
+// One phrase from pieces, appended in turn (GCC 12 warns falsely about
+// overlapping copies in chains of string operator+).
+std::string phrase(std::initializer_list<std::string_view> pieces)
 {
-    return "'" + text.toStdString() + "'";
+    std::string joined;
+    for (const std::string_view piece : pieces)
+        joined.append(piece);
+    return joined;
+}
+
+std::string_view view(const QByteArray &text)
+{
+    return std::string_view(text.constData(), size_t(text.size()));
 }
 
 std::string missing(const DisplayEnvironment &environment, const QByteArray &platform)
@@ -41,19 +53,19 @@ std::string missing(const DisplayEnvironment &environment, const QByteArray &pla
     if (isX11(platform)) {
         if (environment.display.isEmpty())
             return "no X display (DISPLAY is not set)";
-        return "the X display " + quoted(environment.display) + " does not answer";
+        return phrase({"the X display '", view(environment.display), "' does not answer"});
     }
     if (isWayland(platform)) {
         const QByteArray socket = waylandSocket(environment);
         if (socket.isEmpty()) {
-            return "the Wayland display "
-                + quoted(
-                    environment.waylandDisplay.isEmpty() ? "wayland-0" : environment.waylandDisplay)
-                + " cannot be found (XDG_RUNTIME_DIR is not set)";
+            const QByteArray name
+                = environment.waylandDisplay.isEmpty() ? "wayland-0" : environment.waylandDisplay;
+            return phrase({"the Wayland display '", view(name),
+                "' cannot be found (XDG_RUNTIME_DIR is not set)"});
         }
-        return "the Wayland display " + quoted(socket) + " does not answer";
+        return phrase({"the Wayland display '", view(socket), "' does not answer"});
     }
-    return "the window system " + quoted(platform) + " could not be started";
+    return phrase({"the window system '", view(platform), "' could not be started"});
 }
 
 } // namespace
