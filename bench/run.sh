@@ -50,7 +50,12 @@ extra=()
 cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DWEIGHT_BUILD_BENCHMARKS=ON "${extra[@]}" >/dev/null
 targets=(assessment_bench startup_floor weight_firstframe)
-cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}" >/dev/null
+# Quiet when it works; the whole log when it does not.
+if ! buildLog=$(cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}" 2>&1); then
+    printf '%s\n' "$buildLog" >&2
+    echo "run.sh: the build failed" >&2
+    exit 1
+fi
 bin=$build/bench
 for target in "${targets[@]}"; do
     if [ ! -x "$bin/$target" ]; then
