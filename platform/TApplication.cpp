@@ -125,7 +125,7 @@ void TApplication::ShowException(const std::exception &error)
     if (QWidget *grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
 
-    QWidget *previouslyActive = QApplication::activeWindow();
+    const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
 
     ErrorBox box(title, ShortenedForDisplay(MessageWithFullStop(error.what())), mainForm);
     box.exec();
