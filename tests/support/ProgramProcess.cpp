@@ -1,7 +1,6 @@
 #include "ProgramProcess.h"
 
-#include <cstdlib>
-#include <cstring>
+#include "XDisplay.h"
 
 namespace programprocess {
 
@@ -48,34 +47,9 @@ QString windowProperty(xcb_window_t window, const char *name)
         environment);
 }
 
-namespace {
-
-xcb_atom_t atom(xcb_connection_t *connection, const char *name)
-{
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t value = reply ? reply->atom : 0;
-    std::free(reply);
-    return value;
-}
-
-} // namespace
-
 void askToClose(xcb_window_t window, const QByteArray &display)
 {
-    xcb_connection_t *connection
-        = xcb_connect(display.isEmpty() ? nullptr : display.constData(), nullptr);
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = atom(connection, "WM_PROTOCOLS");
-    message.data.data32[0] = atom(connection, "WM_DELETE_WINDOW");
-    message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(
-        connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
-    xcb_flush(connection);
-    xcb_disconnect(connection);
+    XDisplay(display).askToClose(window);
 }
 
 Ended waitForEnd(QProcess &process, int timeoutMs)

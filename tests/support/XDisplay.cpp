@@ -18,7 +18,7 @@ template <class Reply> Owned<Reply> owned(Reply *reply)
 } // namespace
 
 XDisplay::XDisplay(const QByteArray &name)
-    : connection(xcb_connect(name.constData(), nullptr))
+    : connection(xcb_connect(name.isEmpty() ? nullptr : name.constData(), nullptr))
 {
     if (!xcb_connection_has_error(connection))
         screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
@@ -139,6 +139,20 @@ bool XDisplay::isMaximized(xcb_window_t window)
     const QList<quint32> state = cardinals(window, atom("_NET_WM_STATE"), XCB_ATOM_ATOM);
     return state.contains(atom("_NET_WM_STATE_MAXIMIZED_VERT"))
         && state.contains(atom("_NET_WM_STATE_MAXIMIZED_HORZ"));
+}
+
+void XDisplay::askToClose(xcb_window_t window)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom("WM_PROTOCOLS");
+    message.data.data32[0] = atom("WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(
+        connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
+    xcb_flush(connection);
 }
 
 void XDisplay::requestMaximized(xcb_window_t window, bool maximized)

@@ -12,6 +12,7 @@
 class XDisplay
 {
 public:
+    // The display named, or DISPLAY's when the name is empty.
     explicit XDisplay(const QByteArray &name);
     ~XDisplay();
     XDisplay(const XDisplay &) = delete;
@@ -31,6 +32,8 @@ public:
     xcb_window_t activeWindow();
     // Maximized both ways in _NET_WM_STATE.
     bool isMaximized(xcb_window_t window);
+    // What the close box of a window manager sends: WM_DELETE_WINDOW.
+    void askToClose(xcb_window_t window);
     // What the maximize button of the frame asks the window manager for.
     void requestMaximized(xcb_window_t window, bool maximized);
     // The screen's pixels.
