@@ -69,13 +69,8 @@ Ended waitForEnd(QProcess &process, int timeoutMs)
 Ended closeAndWaitForEnd(
     QProcess &program, xcb_window_t window, const QByteArray &display, int timeoutMs)
 {
-    constexpr int RetryMs = 500;
-    for (int waited = 0; waited < timeoutMs; waited += RetryMs) {
-        askToClose(window, display);
-        if (program.waitForFinished(RetryMs))
-            break;
-    }
-    return waitForEnd(program, 0);
+    askToClose(window, display);
+    return waitForEnd(program, timeoutMs);
 }
 
 } // namespace programprocess

@@ -45,9 +45,7 @@ struct Ended
 Ended waitForEnd(QProcess &process, int timeoutMs = 30000);
 
 // Asks `window` to close, as its close box would, and waits for `program`
-// to end. Qt 6.4 on X11 can drop a close request that comes within moments
-// of the window being mapped (a plain QWidget program does too), so the
-// request is repeated every half second, as a user clicking again would.
+// to end.
 Ended closeAndWaitForEnd(
     QProcess &program, xcb_window_t window, const QByteArray &display = {}, int timeoutMs = 30000);
 

@@ -26,7 +26,18 @@ XDisplay::XDisplay(const QByteArray &name)
 
 XDisplay::~XDisplay()
 {
+    sync();
     xcb_disconnect(connection);
+}
+
+void XDisplay::sync()
+{
+    // A request the server has not read when the connection closes is lost:
+    // seeing the client gone as it reads, the server drops what was queued.
+    // A reply comes only once everything sent before it has been read.
+    // (Xlib's XCloseDisplay does this; xcb_disconnect does not.)
+    if (isConnected())
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
 bool XDisplay::isConnected() const
@@ -152,7 +163,7 @@ void XDisplay::askToClose(xcb_window_t window)
     message.data.data32[1] = XCB_CURRENT_TIME;
     xcb_send_event(
         connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
-    xcb_flush(connection);
+    sync();
 }
 
 void XDisplay::requestMaximized(xcb_window_t window, bool maximized)
@@ -169,7 +180,7 @@ void XDisplay::requestMaximized(xcb_window_t window, bool maximized)
     xcb_send_event(connection, 0, screen->root,
         XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
         reinterpret_cast<const char *>(&message));
-    xcb_flush(connection);
+    sync();
 }
 
 QImage XDisplay::screenshot()

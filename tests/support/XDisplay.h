@@ -32,7 +32,8 @@ public:
     xcb_window_t activeWindow();
     // Maximized both ways in _NET_WM_STATE.
     bool isMaximized(xcb_window_t window);
-    // What the close box of a window manager sends: WM_DELETE_WINDOW.
+    // What the close box of a window manager sends: WM_DELETE_WINDOW. Like
+    // every request here, it has reached the server when the call returns.
     void askToClose(xcb_window_t window);
     // What the maximize button of the frame asks the window manager for.
     void requestMaximized(xcb_window_t window, bool maximized);
@@ -40,6 +41,8 @@ public:
     QImage screenshot();
 
 private:
+    // Returns once the server has read every request sent so far.
+    void sync();
     xcb_atom_t atom(const char *name);
     QList<quint32> cardinals(xcb_window_t window, xcb_atom_t property, xcb_atom_t type);
     QList<xcb_window_t> clientsBelow(xcb_window_t window);
