@@ -15,6 +15,7 @@ namespace {
 
 const QString programPath = QStringLiteral(WEIGHT_PROGRAM);
 const QString brokenProgramPath = QStringLiteral(BROKEN_FORM_PROGRAM);
+const QString foreignExceptionProgramPath = QStringLiteral(FOREIGN_EXCEPTION_PROGRAM);
 
 } // namespace
 
@@ -110,6 +111,24 @@ private slots:
         QVERIFY2(end.standardError.contains(QStringLiteral(
                      "Exception platform::EFormLoadError in module broken_form_program.\n"
                      "Event handler 'NoSuchHandler' not found.")),
+            qPrintable(end.standardError));
+    }
+
+    // What leaves the main block need not be a std::exception; it ends the
+    // program the same way, with the box and exit code 1.
+    void foreignExceptionShowsApplicationErrorAndExitsWithOne()
+    {
+        QProcess program;
+        program.start(foreignExceptionProgramPath);
+        const xcb_window_t box = waitForWindow(program, QStringLiteral("^Application Error$"));
+        QVERIFY(box);
+        pressKeysIn(box, {"Return"});
+        const Ended end = waitForEnd(program);
+        QVERIFY(end.ended);
+        QCOMPARE(end.status, QProcess::NormalExit);
+        QCOMPARE(end.code, 1);
+        QVERIFY2(end.standardError.contains(QStringLiteral(
+                     "in module foreign_exception_program.\nUnknown exception.")),
             qPrintable(end.standardError));
     }
 
