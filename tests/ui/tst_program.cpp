@@ -5,7 +5,11 @@
 #include "XDisplay.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -127,8 +131,8 @@ private slots:
         QVERIFY(end.ended);
         QCOMPARE(end.status, QProcess::NormalExit);
         QCOMPARE(end.code, 1);
-        QVERIFY2(end.standardError.contains(QStringLiteral(
-                     "in module foreign_exception_program.\nUnknown exception.")),
+        QVERIFY2(end.standardError.contains(
+                     QStringLiteral("in module foreign_exception_program.\nUnknown exception.")),
             qPrintable(end.standardError));
     }
 
@@ -202,6 +206,62 @@ private slots:
         if (!waylandDisplay.isEmpty()
             && (platform.isEmpty() || platform.contains(QLatin1String("wayland"))))
             QVERIFY2(line.contains(waylandDisplay), qPrintable(line));
+    }
+
+    // An X display that does not answer is not the end while the session
+    // also offers Wayland: the program comes up there, in a headless Weston
+    // of the test's own. The Wayland library's trace of the requests it
+    // sends shows the window getting its title and a drawn buffer, which
+    // only a program running on that Wayland display can send.
+    void deadXDisplayFallsBackToWayland()
+    {
+        const QString weston = QStandardPaths::findExecutable(QStringLiteral("weston"));
+        QVERIFY2(!weston.isEmpty(), "weston is not installed (tools/packages/test.txt)");
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+            environment.remove(QLatin1String(name));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+
+        QProcess compositor;
+        QProcess program;
+        const auto stop = qScopeGuard([&] {
+            for (QProcess *process : {&program, &compositor}) {
+                process->kill();
+                process->waitForFinished();
+            }
+        });
+        compositor.setProcessEnvironment(environment);
+        compositor.setStandardOutputFile(QProcess::nullDevice());
+        compositor.setStandardErrorFile(runtime.filePath(QStringLiteral("weston.log")));
+        compositor.start(weston,
+            {"--backend=headless-backend.so", "--socket=wayland-fallback", "--no-config",
+                "--idle-time=0"});
+        QVERIFY2(compositor.waitForStarted(), qPrintable(compositor.errorString()));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QFileInfo(runtime.filePath(QStringLiteral("wayland-fallback"))).exists()
+                || compositor.state() == QProcess::NotRunning,
+            20000);
+        QVERIFY2(compositor.state() == QProcess::Running, "weston ended at start");
+
+        environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":4711"));
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-fallback"));
+        environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+        program.setProcessEnvironment(environment);
+        program.start(programPath);
+        QString trace;
+        const QRegularExpression titled(
+            QStringLiteral(R"(-> xdg_toplevel@\d+\.set_title\("Кварбел"\))"));
+        const QRegularExpression drawn(QStringLiteral(R"(-> wl_surface@\d+\.attach\(wl_buffer@)"));
+        const auto shown = [&] {
+            trace += QString::fromUtf8(program.readAllStandardError());
+            const QRegularExpressionMatch title = titled.match(trace);
+            return title.hasMatch() && drawn.match(trace, title.capturedEnd()).hasMatch();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(shown() || program.state() == QProcess::NotRunning, 20000);
+        QVERIFY2(shown(), qPrintable(trace.right(2000)));
+        QCOMPARE(program.state(), QProcess::Running);
     }
 };
 
