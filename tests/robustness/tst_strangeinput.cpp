@@ -17,9 +17,6 @@
 
 #include <memory>
 
-using platform::Application;
-using platform::TApplication;
-
 namespace {
 
 enum class Entry { Typed, Pasted };

@@ -197,7 +197,7 @@ private slots:
         QCOMPARE(end.code, 1);
         const QStringList lines = end.standardError.trimmed().split(u'\n');
         QCOMPARE(lines.size(), 1);
-        const QString line = lines.first();
+        const QString &line = lines.first();
         QVERIFY2(
             line.startsWith(programPath + QStringLiteral(": cannot start: ")), qPrintable(line));
         // It names the displays it could have used.
