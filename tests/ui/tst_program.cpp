@@ -101,29 +101,28 @@ private slots:
         QCOMPARE(end.code, 0);
     }
 
-    void failedConstructionShowsApplicationErrorAndExitsWithOne()
+    // An error leaving the main block, a form that cannot be created or
+    // something thrown that is not a std::exception, is shown in the box
+    // and ends the program with exit code 1.
+    void errorLeavingTheMainBlockShowsApplicationErrorAndExitsWithOne_data()
     {
-        QProcess program;
-        program.start(brokenProgramPath);
-        const xcb_window_t box = waitForWindow(program, QStringLiteral("^Application Error$"));
-        QVERIFY(box);
-        pressKeysIn(box, {"Return"});
-        const Ended end = waitForEnd(program);
-        QVERIFY(end.ended);
-        QCOMPARE(end.status, QProcess::NormalExit);
-        QCOMPARE(end.code, 1);
-        QVERIFY2(end.standardError.contains(QStringLiteral(
-                     "Exception platform::EFormLoadError in module broken_form_program.\n"
-                     "Event handler 'NoSuchHandler' not found.")),
-            qPrintable(end.standardError));
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("form cannot be created")
+            << brokenProgramPath
+            << "Exception platform::EFormLoadError in module broken_form_program.\n"
+               "Event handler 'NoSuchHandler' not found.";
+        QTest::newRow("not a std::exception")
+            << foreignExceptionProgramPath
+            << "in module foreign_exception_program.\nUnknown exception.";
     }
 
-    // What leaves the main block need not be a std::exception; it ends the
-    // program the same way, with the box and exit code 1.
-    void foreignExceptionShowsApplicationErrorAndExitsWithOne()
+    void errorLeavingTheMainBlockShowsApplicationErrorAndExitsWithOne()
     {
+        QFETCH(QString, path);
+        QFETCH(QString, message);
         QProcess program;
-        program.start(foreignExceptionProgramPath);
+        program.start(path);
         const xcb_window_t box = waitForWindow(program, QStringLiteral("^Application Error$"));
         QVERIFY(box);
         pressKeysIn(box, {"Return"});
@@ -131,9 +130,7 @@ private slots:
         QVERIFY(end.ended);
         QCOMPARE(end.status, QProcess::NormalExit);
         QCOMPARE(end.code, 1);
-        QVERIFY2(end.standardError.contains(
-                     QStringLiteral("in module foreign_exception_program.\nUnknown exception.")),
-            qPrintable(end.standardError));
+        QVERIFY2(end.standardError.contains(message), qPrintable(end.standardError));
     }
 
     void withoutADisplayItSaysSoInOneLine_data()
