@@ -6,12 +6,13 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# With CI=true the presets turn warnings into errors; a newcomer's build
+# only warns. The build's compile commands are linked at the top for editors
+# and clang-tidy.
 configureAndBuild() {
     local preset=$1
-    local extra=()
-    # CI holds the tree to a warning-free build; a newcomer's build only warns.
-    [ "${CI:-}" = true ] && extra+=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
-    cmake --preset "$preset" "${extra[@]}" >/dev/null
+    cmake --preset "$preset" >/dev/null
+    ln -sfn "build/$preset/compile_commands.json" compile_commands.json
     cmake --build --preset "$preset" --parallel "$(nproc)"
 }
 

@@ -4,7 +4,7 @@
 #   bench/run.sh --smoke    a few iterations of each, to keep them working (CI)
 # Options: --runs N (start-ups of each program, default 40), --clicks N (OK
 # presses timed per click run, default 500), --build-dir DIR (default
-# build/bench, beside the presets' builds; configured here in Release).
+# build/bench, where the bench preset builds).
 # Nothing is enforced: the script fails only when a benchmark cannot run.
 set -euo pipefail
 
@@ -36,20 +36,14 @@ if $smoke; then
     rssRuns=1
 fi
 
-for tool in cmake Xvfb valgrind callgrind_annotate /usr/bin/time; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "run.sh: $tool is missing (packages: see bench/README.md)" >&2
-        exit 1
-    fi
-done
+# What the benchmarks need: Google Benchmark, callgrind, GNU time and Xvfb
+# (tools/packages/ci-bench.txt), installed as root or through sudo.
+"$source/tools/install-packages.sh" "$source/tools/packages/run.txt" \
+    "$source/tools/packages/ci-bench.txt"
 
-# ---- Build: Release, benchmarks only --------------------------------------
-extra=()
-# As in dev.sh: CI holds the benchmarks to a warning-free build too.
-[ "${CI:-}" = true ] && extra+=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
-cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DWEIGHT_BUILD_BENCHMARKS=ON "${extra[@]}" >/dev/null
+# ---- Build: the bench preset (Release, benchmarks only) -------------------
 targets=(assessment_bench startup_floor weight_firstframe)
+cmake -S "$source" --preset bench -B "$build" >/dev/null
 # Quiet when it works; the whole log when it does not.
 if ! buildLog=$(cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}" 2>&1); then
     printf '%s\n' "$buildLog" >&2

@@ -9,6 +9,8 @@
 # sanitizer report, an input taking over a second) makes the script exit
 # non-zero and print the saved input and the command that replays it.
 #
+# It installs the Debian packages it needs (tools/packages/ci-fuzz.txt) when
+# they are missing, as root or through sudo, and builds the fuzz preset.
 # Environment: FUZZ_BUILD_DIR (default build/fuzz), FUZZ_WORK_DIR (default a
 # fresh temporary directory, removed when nothing was found), FUZZ_JOBS
 # (parallel fuzzing processes, default 1).
@@ -23,31 +25,12 @@ fi
 jobs=${FUZZ_JOBS:-1}
 buildDir=${FUZZ_BUILD_DIR:-build/fuzz}
 
-compiler=$(command -v clang++-14 || command -v clang++ || true)
-if [ -z "$compiler" ]; then
-    echo "fuzz/run.sh: clang++ not found; install the Debian packages clang-14 and libclang-rt-14-dev" >&2
-    exit 1
-fi
-if ! echo 'extern "C" int LLVMFuzzerTestOneInput(const char *, unsigned long) { return 0; }' |
-    "$compiler" -x c++ -fsanitize=fuzzer,address,undefined - -o /dev/null 2>/dev/null; then
-    echo "fuzz/run.sh: $compiler cannot link libFuzzer; install libclang-rt-14-dev" >&2
-    exit 1
-fi
-# Readable stack traces in the reports need llvm-symbolizer (package llvm-14).
-for symbolizer in /usr/lib/llvm-14/bin/llvm-symbolizer "$(command -v llvm-symbolizer || true)"; do
-    if [ -x "$symbolizer" ]; then
-        export ASAN_SYMBOLIZER_PATH=$symbolizer
-        break
-    fi
-done
+# clang with libFuzzer, as the fuzz preset names it, and llvm-symbolizer for
+# readable stack traces in the reports.
+tools/install-packages.sh tools/packages/run.txt tools/packages/ci-fuzz.txt
+export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
 
-configure=(-DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    -DWEIGHT_BUILD_FUZZERS=ON -DBUILD_TESTING=OFF -DWEIGHT_BUILD_BENCHMARKS=OFF)
-[ "${CI:-}" = true ] && configure+=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
-if [ ! -f "$buildDir/CMakeCache.txt" ] && command -v ninja >/dev/null; then
-    configure+=(-G Ninja)
-fi
-cmake -S . -B "$buildDir" "${configure[@]}" >/dev/null
+cmake --preset fuzz -B "$buildDir" >/dev/null
 cmake --build "$buildDir" --target fuzzers --parallel "$(nproc)"
 buildDir=$(cd "$buildDir" && pwd)
 
@@ -95,23 +78,20 @@ fuzzPhase() {
     fi
 }
 
+# The fuzzers and the length of each one's short texts, as
+# fuzz/CMakeLists.txt lists them.
 failed=()
-for fuzzer in strtoint_fuzzer assessweight_fuzzer; do
+while read -r fuzzer shortLength; do
     dir=$workDir/$fuzzer
     mkdir -p "$dir/corpus" "$dir/findings"
     cp -R "fuzz/corpus/$fuzzer/." "$dir/corpus/"
-    case $fuzzer in
-    strtoint_fuzzer) shortLength=64 ;;
-    # A length byte and two texts of about 64 bytes each.
-    assessweight_fuzzer) shortLength=129 ;;
-    esac
     shortTime=$((seconds * 3 / 4))
     longTime=$((seconds - shortTime))
     if ! fuzzPhase "$fuzzer" short "$shortTime" -max_len="$shortLength" ||
         ! fuzzPhase "$fuzzer" long "$longTime" -max_len=4096 -len_control=0; then
         failed+=("$fuzzer")
     fi
-done
+done <"$buildDir/fuzz/fuzzers.txt"
 
 if [ ${#failed[@]} -ne 0 ]; then
     echo

@@ -8,13 +8,16 @@
 #   packaging/ci.sh [build-dir]
 #
 # build-dir holds a Release configuration of the project; without one the
-# script configures build/package itself. Uses $DISPLAY when set, otherwise
-# starts an Xvfb of its own. Everything it starts is stopped on exit.
+# script builds the package preset in build/package. It installs the Debian
+# packages it needs (tools/packages/ci-packaging.txt) when they are missing,
+# as root or through sudo. Uses $DISPLAY when set, otherwise starts an Xvfb
+# of its own. Everything it starts is stopped on exit.
 set -euo pipefail
 exec </dev/null
 cd "$(dirname "$0")/.."
 
-app_id=io.github.weight.kvarbel
+tools/install-packages.sh tools/packages/run.txt tools/packages/ci-packaging.txt
+
 caption=Кварбел
 build=${1:-build/package}
 
@@ -42,14 +45,18 @@ cleanup() {
 trap cleanup EXIT
 
 # --- build -----------------------------------------------------------------
-if [[ ! -f $build/CMakeCache.txt ]]; then
-    say "configuring $build (Release)"
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+if [[ $build == build/package ]]; then
+    say "configuring the package preset"
+    cmake --preset package >/dev/null
 fi
-build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
+[[ -f $build/CMakeCache.txt ]] || fail "$build is not a configured build"
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+build_type=$(cached CMAKE_BUILD_TYPE)
 [[ $build_type == Release ]] || fail "$build is a '$build_type' build; the package is made from a Release build"
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
+version=$(cached CMAKE_PROJECT_VERSION)
 [[ -n $version ]] || fail "no project version in $build/CMakeCache.txt"
+app_id=$(cached WEIGHT_APP_ID)
+[[ -n $app_id ]] || fail "no app id in $build/CMakeCache.txt"
 
 say "building $build"
 cmake --build "$build"

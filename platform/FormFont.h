@@ -18,9 +18,9 @@ QFont DescribedFont(const QWidget &widget);
 // A line edit lays out its empty text once while it is constructed, before it
 // has its widget's font, and so with the application's font. Under the
 // system's font that is a face the window never draws with: Qt matches it,
-// loads a font engine for it and asks fontconfig for its fallbacks, about a
-// sixteenth of the work to the first frame. With the form's font as the
-// application's, that first layout uses the engine the fields draw with.
+// loads a font engine for it and asks fontconfig for its fallbacks, work that
+// delays the first frame and serves nothing on it. With the form's font as
+// the application's, that first layout uses the engine the fields draw with.
 //
 // Only QGuiApplication's font changes, so no widget is told of it:
 // QApplication::setFont would send a font change to every widget and drop the

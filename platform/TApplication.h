@@ -56,8 +56,8 @@ public:
     // Gives the program its icon, MAINICON. The main form asks for it once
     // its first frame is on the screen: the window can be drawn without it,
     // and decoding its three PNGs and handing them to the window system
-    // would delay that frame by about 3%. Error boxes ask for it too. Only
-    // the first call does anything.
+    // would otherwise be paid for before that frame. Error boxes ask for it
+    // too. Only the first call does anything.
     void LoadIcon();
 
     QString Title() const { return title; }

@@ -24,7 +24,7 @@ bool isX11(const QByteArray &platform)
 // cannot know (a relative name and no XDG_RUNTIME_DIR).
 QByteArray waylandSocket(const DisplayEnvironment &environment)
 {
-    const QByteArray name
+    QByteArray name
         = environment.waylandDisplay.isEmpty() ? "wayland-0" : environment.waylandDisplay;
     if (name.startsWith('/'))
         return name;

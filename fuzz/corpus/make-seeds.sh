@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Writes the seed corpus: one small file per interesting form of a number.
-# The files are committed; run this again only after changing the list.
-# Texts are printf formats, so \xHH writes any byte (\x00 a NUL).
+# The files are committed; run this again after changing a list. The
+# conversion's texts come from tests/assessment/conversions.txt, the pairs
+# for the assessment are below, as printf formats (\xHH writes any byte).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -9,8 +10,6 @@ conversion=strtoint_fuzzer
 assessment=assessweight_fuzzer
 rm -rf "$conversion" "$assessment"
 mkdir -p "$conversion" "$assessment"
-
-text() { printf -- "$2" >"$conversion/$1"; }
 
 # assessweight_fuzzer reads a length byte, the weight text, then the height.
 pair() {
@@ -25,65 +24,14 @@ pair() {
     rm -f "$weight"
 }
 
-# Decimals, signs, leading zeros.
-text zero '0'
-text minus-zero '-0'
-text plain '70'
-text plus '+5'
-text minus '-5'
-text leading-zeros '0000070'
-text leading-zeros-max '0000000000002147483647'
-# Blanks: only code 32 and only in front.
-text blank-before ' 70'
-text blanks-before-sign '   -70'
-text blank-after '70 '
-text blank-after-sign '- 5'
-text tab-before '\t70'
-text nul-before '\x0070'
-text nul-after '70\x00'
-text nul-inside '7\x000'
-text no-break-space '\xc2\xa070'
-# Degenerate texts.
-text empty ''
-text blanks-only '   '
-text plus-alone '+'
-text minus-alone '-'
-text two-signs '+-5'
-# Other scripts' digits and look-alikes.
-text full-width-digits '\xef\xbc\x91\xef\xbc\x92'
-text arabic-indic-digit '\xd9\xa3'
-text superscript-two '\xc2\xb2'
-text decimal-point '1.0'
-text exponent '1e3'
-text binary-prefix '0b1'
-text digit-then-x '1x1'
-# Each hexadecimal prefix, alone and with digits.
-text hex-dollar '$46'
-text hex-x '-x46'
-text hex-upper-x '+X46'
-text hex-zero-x '0x46'
-text hex-zero-upper-x ' 0X46'
-text hex-mixed-case '$aBcD'
-text hex-dollar-alone '$'
-text hex-zero-x-alone '0x'
-text hex-bad-digit '$1g'
-# Decimal overflow points, from both sides.
-text dec-max '2147483647'
-text dec-max-plus-one '2147483648'
-text dec-min '-2147483648'
-text dec-min-minus-one '-2147483649'
-text dec-above-at-last-digit '2147483649'
-text dec-digit-after-limit '2147483650'
-text dec-eleven-digits '21474836470'
-# Hexadecimal overflow points and the 32-bit pattern.
-text hex-all-ones '$FFFFFFFF'
-text hex-minus-all-ones '-$FFFFFFFF'
-text hex-nine-digits '$100000000'
-text hex-zero-then-eight '$0FFFFFFFF'
-text hex-many-zeros '$00000000FFFFFFFF'
-text hex-seven-fs '$FFFFFFF'
-text hex-high-bit '$80000000'
-text hex-minus-high-bit '-$80000000'
+# Every text of the conversion's cases, under the case's name: the same list
+# the unit tests check.
+while read -r name _ quoted; do
+    [[ -z $name || $name == \#* ]] && continue
+    text=${quoted#\"}
+    text=${text%\"}
+    printf '%b' "$text" >"$conversion/$name"
+done <../../tests/assessment/conversions.txt
 
 # The three verdicts and the stored values at the extremes.
 pair optimal '70' '170'

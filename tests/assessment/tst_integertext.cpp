@@ -3,22 +3,25 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <charconv>
 #include <cstdint>
+#include <fstream>
 #include <limits>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
 using weight::EConvertError;
 using weight::StrToInt;
 
-constexpr std::int32_t Min32 = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t Max32 = std::numeric_limits<std::int32_t>::max();
-
 struct ConversionCase
 {
-    const char *name;
+    std::string name;
     std::string text;
     std::optional<std::int32_t> value; // nullopt: the text must be refused
 };
@@ -26,6 +29,88 @@ struct ConversionCase
 void PrintTo(const ConversionCase &c, std::ostream *os)
 {
     *os << c.name;
+}
+
+// The cases of conversions.txt (its first lines say how one is written),
+// and what could not be read there.
+struct ConversionTable
+{
+    std::vector<ConversionCase> cases;
+    std::vector<std::string> problems;
+};
+
+// The text between the quotes with its \xHH and \\ escapes replaced, or none
+// when it is not written as the file says.
+std::optional<std::string> unescaped(std::string_view quoted)
+{
+    if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"')
+        return std::nullopt;
+    quoted = quoted.substr(1, quoted.size() - 2);
+    std::string text;
+    for (std::size_t i = 0; i < quoted.size(); ++i) {
+        if (quoted[i] != '\\') {
+            text += quoted[i];
+        } else if (i + 1 < quoted.size() && quoted[i + 1] == '\\') {
+            text += '\\';
+            i += 1;
+        } else if (i + 3 < quoted.size() && quoted[i + 1] == 'x'
+            && std::isxdigit(static_cast<unsigned char>(quoted[i + 2]))
+            && std::isxdigit(static_cast<unsigned char>(quoted[i + 3]))) {
+            text += static_cast<char>(std::stoi(std::string(quoted.substr(i + 2, 2)), nullptr, 16));
+            i += 3;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return text;
+}
+
+ConversionTable readConversionTable()
+{
+    ConversionTable table;
+    std::ifstream file(CONVERSION_CASES);
+    if (!file)
+        table.problems.push_back("cannot read " CONVERSION_CASES);
+    std::string line;
+    for (int number = 1; std::getline(file, line); ++number) {
+        if (line.empty() || line.front() == '#')
+            continue;
+        std::istringstream fields(line);
+        std::string name, value;
+        fields >> name >> value >> std::ws;
+        std::string quoted;
+        std::getline(fields, quoted);
+        const std::optional<std::string> text = unescaped(quoted);
+        ConversionCase c{name, text.value_or(""), std::nullopt};
+        bool valid = text.has_value() && !name.empty();
+        if (value != "refused") {
+            std::int64_t wide = 0;
+            const auto [end, error]
+                = std::from_chars(value.data(), value.data() + value.size(), wide);
+            valid = valid && error == std::errc() && end == value.data() + value.size()
+                && wide >= std::numeric_limits<std::int32_t>::min()
+                && wide <= std::numeric_limits<std::int32_t>::max();
+            c.value = static_cast<std::int32_t>(wide);
+        }
+        if (valid)
+            table.cases.push_back(c);
+        else
+            table.problems.push_back("line " + std::to_string(number) + ": " + line);
+    }
+    return table;
+}
+
+const ConversionTable &conversionTable()
+{
+    static const ConversionTable table = readConversionTable();
+    return table;
+}
+
+TEST(ConversionTable, EveryLineIsACase)
+{
+    for (const std::string &problem : conversionTable().problems)
+        ADD_FAILURE() << "not a case: " << problem;
+    EXPECT_FALSE(conversionTable().cases.empty());
 }
 
 class StrToIntRules : public testing::TestWithParam<ConversionCase>
@@ -48,93 +133,8 @@ TEST_P(StrToIntRules, AcceptsOrRefusesByTheRules)
     }
 }
 
-using namespace std::string_literals;
-
-const ConversionCase conversionCases[] = {
-    // Plain decimals, signs and leading zeros.
-    {"Zero", "0", 0},
-    {"MinusZero", "-0", 0},
-    {"Single", "7", 7},
-    {"PlusSign", "+5", 5},
-    {"MinusSign", "-5", -5},
-    {"LeadingZeros", "0000070", 70},
-    {"ManyLeadingZerosBeforeMax", "0000000000002147483647", Max32},
-    {"LeadingZeroIsNotOctal", "010", 10},
-    // Blanks: only code 32, only in front.
-    {"LeadingBlank", " 70", 70},
-    {"LeadingBlanksBeforeSign", "   -70", -70},
-    {"TrailingBlank", "70 ", std::nullopt},
-    {"InnerBlank", "7 0", std::nullopt},
-    {"BlankAfterSign", "- 5", std::nullopt},
-    {"LeadingTab", "\t70", std::nullopt},
-    {"LeadingNewline", "\n70", std::nullopt},
-    {"LeadingNoBreakSpace", "\xC2\xA0"s + "70", std::nullopt},
-    {"LeadingNul", "\0"s + "70", std::nullopt},
-    {"TrailingNul", "70\0"s, std::nullopt},
-    // Degenerate texts.
-    {"Empty", "", std::nullopt},
-    {"BlanksOnly", "   ", std::nullopt},
-    {"PlusAlone", "+", std::nullopt},
-    {"MinusAlone", "-", std::nullopt},
-    {"TwoSigns", "+-5", std::nullopt},
-    {"DoubleMinus", "--5", std::nullopt},
-    // Trailing and foreign characters.
-    {"TrailingLetter", "12a", std::nullopt},
-    {"DecimalPoint", "1.0", std::nullopt},
-    {"Exponent", "1e3", std::nullopt},
-    {"ArabicIndicDigit", "\xD9\xA3", std::nullopt},
-    {"FullWidthDigits", "\xEF\xBC\x91\xEF\xBC\x92", std::nullopt},
-    {"SuperscriptTwo", "\xC2\xB2", std::nullopt},
-    {"BinaryPrefix", "0b1", std::nullopt},
-    // Each hexadecimal prefix.
-    {"DollarPrefix", "$46", 70},
-    {"LowerXPrefix", "x46", 70},
-    {"UpperXPrefix", "X46", 70},
-    {"ZeroLowerXPrefix", "0x46", 70},
-    {"ZeroUpperXPrefix", "0X46", 70},
-    {"MixedCaseHexDigits", "$aBcD", 0xABCD},
-    {"SignedHex", "-$10", -16},
-    {"BlankThenPlusHex", "  +0x1f", 31},
-    {"DollarAlone", "$", std::nullopt},
-    {"LowerXAlone", "x", std::nullopt},
-    {"ZeroXAlone", "0x", std::nullopt},
-    {"ZeroUpperXAlone", "0X", std::nullopt},
-    {"MinusPrefixAlone", "-$", std::nullopt},
-    {"BlankAfterPrefix", "$ 1", std::nullopt},
-    {"SignAfterPrefix", "$-1", std::nullopt},
-    {"DoublePrefix", "0x0x1", std::nullopt},
-    {"DoubleDollar", "$$1", std::nullopt},
-    {"NotAHexDigit", "$1g", std::nullopt},
-    {"DigitThenX", "1x1", std::nullopt},
-    {"HexTrailingBlank", "$1 ", std::nullopt},
-    // Hexadecimal is a 32-bit pattern, negated modulo 2^32.
-    {"AllOnesIsMinusOne", "$FFFFFFFF", -1},
-    {"MinusAllOnesIsOne", "-$FFFFFFFF", 1},
-    {"HighBitIsMin", "$80000000", Min32},
-    {"MinusHighBitStaysMin", "-$80000000", Min32},
-    {"HexMax", "$7FFFFFFF", Max32},
-    // Hexadecimal overflow: a digit arriving above 0FFFFFFF.
-    {"EightDigitsAfterAboveLimitValue", "$10000000", 0x10000000},
-    {"LastDigitAtHexLimit", "$FFFFFFF0", -16},
-    {"NineSignificantDigits", "$100000000", std::nullopt},
-    {"NineFs", "$FFFFFFFFF", std::nullopt},
-    {"HexLeadingZerosAreFree", "$000000000FFFFFFFF", -1},
-    // Decimal overflow: a digit arriving above 214748364, then the bound.
-    {"Max", "2147483647", Max32},
-    {"MaxPlusOne", "2147483648", std::nullopt},
-    {"PlusMaxPlusOne", "+2147483648", std::nullopt},
-    {"Min", "-2147483648", Min32},
-    {"MinMinusOne", "-2147483649", std::nullopt},
-    {"NineAfterLimitPrefix", "2147483649", std::nullopt},
-    {"DigitAfterAboveLimit", "2147483650", std::nullopt},
-    {"MinusDigitAfterAboveLimit", "-2147483650", std::nullopt},
-    {"ElevenDigits", "21474836470", std::nullopt},
-    {"TenNines", "9999999999", std::nullopt},
-    {"JustBelowLimitPrefix", "2147483639", 2147483639},
-};
-
-INSTANTIATE_TEST_SUITE_P(Table, StrToIntRules, testing::ValuesIn(conversionCases),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, StrToIntRules, testing::ValuesIn(conversionTable().cases),
+    [](const auto &info) { return info.param.name; });
 
 TEST(ConvertError, QuotesTheTextExactlyWithoutFullStop)
 {

@@ -37,7 +37,11 @@ const FrameCase frameCases[] = {
     // pixels around the whole client; taking that off would double the
     // window instead.
     {"FrameSmallerThanTheClient", QMargins(0, 0, -385, -286), std::nullopt},
+    // Each side alone: a side left unchecked lets such a frame through.
     {"OneNegativeSide", QMargins(-1, 20, 1, 5), std::nullopt},
+    {"NegativeTop", QMargins(1, -20, 1, 5), std::nullopt},
+    {"NegativeRight", QMargins(1, 20, -1, 5), std::nullopt},
+    {"NegativeBottom", QMargins(1, 20, 1, -5), std::nullopt},
     {"FrameAsLargeAsTheWindow", QMargins(200, 0, 186, 0), std::nullopt},
 };
 

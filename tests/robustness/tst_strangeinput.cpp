@@ -17,9 +17,6 @@
 
 #include <memory>
 
-using platform::Application;
-using platform::TApplication;
-
 namespace {
 
 enum class Entry { Typed, Pasted };
@@ -130,8 +127,8 @@ private slots:
         row("non-breaking space", false, typed, QStringLiteral("\u00a080"),
             QStringLiteral("\u00a080"));
 
-        // A line edit takes the first line of a pasted text alone? It keeps
-        // the line break, shown as a blank, and so the text is refused.
+        // A line edit keeps a pasted line break (it shows it as a blank)
+        // rather than cutting the text at it, and so the text is refused.
         row("two lines pasted", false, pasted, QStringLiteral("12\n34"), QStringLiteral("12\n34"));
         row("a line and its break pasted", false, pasted, QStringLiteral("80\n"),
             QStringLiteral("80\n"));

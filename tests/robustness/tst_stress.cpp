@@ -13,9 +13,6 @@
 
 #include <memory>
 
-using platform::Application;
-using platform::TApplication;
-
 namespace {
 
 struct GoodPress

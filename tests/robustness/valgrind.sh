@@ -2,15 +2,26 @@
 # The window's short stress run under valgrind's memcheck: no memory error,
 # and no block definitely lost that the libraries' own suppressions (see
 # valgrind.supp) do not account for. Needs a build without sanitizers:
-#   tests/robustness/valgrind.sh build/default
-# It brings up its own X display and session bus and ends both.
+#   tests/robustness/valgrind.sh              builds the default preset first
+#   tests/robustness/valgrind.sh <build-dir>  uses that build as it is
+# It installs what it needs (tools/packages/ci-memory.txt and the tests'
+# packages) when missing, as root or through sudo, and brings up its own X
+# display and session bus and ends both.
 set -euo pipefail
 
-if [ $# -ne 1 ]; then
-    echo "usage: $0 <build-dir>" >&2
+if [ $# -gt 1 ]; then
+    echo "usage: $0 [build-dir]" >&2
     exit 2
 fi
 here=$(cd "$(dirname "$0")" && pwd)
+source=$(cd "$here/../.." && pwd)
+packages=$source/tools/packages
+"$source/tools/install-packages.sh" "$packages/run.txt" "$packages/test.txt" "$packages/ci-memory.txt"
+if [ $# -eq 0 ]; then
+    (cd "$source" && cmake --preset default >/dev/null &&
+        cmake --build --preset default --target tst_stress)
+    set -- "$source/build/default"
+fi
 test=$1/tests/robustness/tst_stress
 if [ ! -x "$test" ]; then
     echo "valgrind.sh: $test is not built" >&2

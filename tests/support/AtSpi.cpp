@@ -145,7 +145,7 @@ std::optional<Object> Reader::find(
     for (const Object &child : children(root)) {
         if (name(child) == objectName && (objectRole.isEmpty() || role(child) == objectRole))
             return child;
-        if (const std::optional<Object> below = find(child, objectRole, objectName))
+        if (std::optional<Object> below = find(child, objectRole, objectName))
             return below;
     }
     return std::nullopt;
@@ -156,7 +156,7 @@ std::optional<Object> Reader::focused(const Object &root) const
     for (const Object &child : children(root)) {
         if (isFocused(child))
             return child;
-        if (const std::optional<Object> below = focused(child))
+        if (std::optional<Object> below = focused(child))
             return below;
     }
     return std::nullopt;

@@ -14,7 +14,6 @@
 #include <memory>
 
 using platform::Application;
-using platform::TApplication;
 
 namespace {
 

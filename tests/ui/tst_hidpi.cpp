@@ -15,9 +15,6 @@
 #include <cstdlib>
 #include <memory>
 
-using platform::Application;
-using platform::TApplication;
-
 namespace {
 
 // The size of a window as the X server has it, in device pixels.

@@ -5,7 +5,11 @@
 #include "XDisplay.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,6 +19,7 @@ namespace {
 
 const QString programPath = QStringLiteral(WEIGHT_PROGRAM);
 const QString brokenProgramPath = QStringLiteral(BROKEN_FORM_PROGRAM);
+const QString foreignExceptionProgramPath = QStringLiteral(FOREIGN_EXCEPTION_PROGRAM);
 
 } // namespace
 
@@ -96,10 +101,28 @@ private slots:
         QCOMPARE(end.code, 0);
     }
 
-    void failedConstructionShowsApplicationErrorAndExitsWithOne()
+    // An error leaving the main block, a form that cannot be created or
+    // something thrown that is not a std::exception, is shown in the box
+    // and ends the program with exit code 1.
+    void errorLeavingTheMainBlockShowsApplicationErrorAndExitsWithOne_data()
     {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("form cannot be created")
+            << brokenProgramPath
+            << "Exception platform::EFormLoadError in module broken_form_program.\n"
+               "Event handler 'NoSuchHandler' not found.";
+        QTest::newRow("not a std::exception")
+            << foreignExceptionProgramPath
+            << "in module foreign_exception_program.\nUnknown exception.";
+    }
+
+    void errorLeavingTheMainBlockShowsApplicationErrorAndExitsWithOne()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, message);
         QProcess program;
-        program.start(brokenProgramPath);
+        program.start(path);
         const xcb_window_t box = waitForWindow(program, QStringLiteral("^Application Error$"));
         QVERIFY(box);
         pressKeysIn(box, {"Return"});
@@ -107,10 +130,7 @@ private slots:
         QVERIFY(end.ended);
         QCOMPARE(end.status, QProcess::NormalExit);
         QCOMPARE(end.code, 1);
-        QVERIFY2(end.standardError.contains(QStringLiteral(
-                     "Exception platform::EFormLoadError in module broken_form_program.\n"
-                     "Event handler 'NoSuchHandler' not found.")),
-            qPrintable(end.standardError));
+        QVERIFY2(end.standardError.contains(message), qPrintable(end.standardError));
     }
 
     void withoutADisplayItSaysSoInOneLine_data()
@@ -174,7 +194,7 @@ private slots:
         QCOMPARE(end.code, 1);
         const QStringList lines = end.standardError.trimmed().split(u'\n');
         QCOMPARE(lines.size(), 1);
-        const QString line = lines.first();
+        const QString &line = lines.first();
         QVERIFY2(
             line.startsWith(programPath + QStringLiteral(": cannot start: ")), qPrintable(line));
         // It names the displays it could have used.
@@ -183,6 +203,62 @@ private slots:
         if (!waylandDisplay.isEmpty()
             && (platform.isEmpty() || platform.contains(QLatin1String("wayland"))))
             QVERIFY2(line.contains(waylandDisplay), qPrintable(line));
+    }
+
+    // An X display that does not answer is not the end while the session
+    // also offers Wayland: the program comes up there, in a headless Weston
+    // of the test's own. The Wayland library's trace of the requests it
+    // sends shows the window getting its title and a drawn buffer, which
+    // only a program running on that Wayland display can send.
+    void deadXDisplayFallsBackToWayland()
+    {
+        const QString weston = QStandardPaths::findExecutable(QStringLiteral("weston"));
+        QVERIFY2(!weston.isEmpty(), "weston is not installed (tools/packages/test.txt)");
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+            environment.remove(QLatin1String(name));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+
+        QProcess compositor;
+        QProcess program;
+        const auto stop = qScopeGuard([&] {
+            for (QProcess *process : {&program, &compositor}) {
+                process->kill();
+                process->waitForFinished();
+            }
+        });
+        compositor.setProcessEnvironment(environment);
+        compositor.setStandardOutputFile(QProcess::nullDevice());
+        compositor.setStandardErrorFile(runtime.filePath(QStringLiteral("weston.log")));
+        compositor.start(weston,
+            {"--backend=headless-backend.so", "--socket=wayland-fallback", "--no-config",
+                "--idle-time=0"});
+        QVERIFY2(compositor.waitForStarted(), qPrintable(compositor.errorString()));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QFileInfo(runtime.filePath(QStringLiteral("wayland-fallback"))).exists()
+                || compositor.state() == QProcess::NotRunning,
+            20000);
+        QVERIFY2(compositor.state() == QProcess::Running, "weston ended at start");
+
+        environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":4711"));
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-fallback"));
+        environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+        program.setProcessEnvironment(environment);
+        program.start(programPath);
+        QString trace;
+        const QRegularExpression titled(
+            QStringLiteral(R"(-> xdg_toplevel@\d+\.set_title\("Кварбел"\))"));
+        const QRegularExpression drawn(QStringLiteral(R"(-> wl_surface@\d+\.attach\(wl_buffer@)"));
+        const auto shown = [&] {
+            trace += QString::fromUtf8(program.readAllStandardError());
+            const QRegularExpressionMatch title = titled.match(trace);
+            return title.hasMatch() && drawn.match(trace, title.capturedEnd()).hasMatch();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(shown() || program.state() == QProcess::NotRunning, 20000);
+        QVERIFY2(shown(), qPrintable(trace.right(2000)));
+        QCOMPARE(program.state(), QProcess::Running);
     }
 };
 
