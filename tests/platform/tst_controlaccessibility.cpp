@@ -1,9 +1,10 @@
 // The faces our controls show to assistive technology where they differ
 // from Qt's: a field's text is one run of attributes and otherwise answers
-// as Qt's line edit does.
+// as Qt's line edit does; a panel is a notification named by its caption.
 
 #include "platform/FormAccessibility.h"
 #include "platform/TEdit.h"
+#include "platform/TPanel.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -202,6 +203,23 @@ private slots:
         QCOMPARE(edit->text(), QStringLiteral("80"));
         ours()->setText(QAccessible::Value, QStringLiteral("65"));
         QCOMPARE(edit->text(), QStringLiteral("65"));
+    }
+
+    void panelIsANotificationNamedByItsCaption()
+    {
+        auto *panel = new platform::TPanel(window.get());
+        panel->setAccessibleDescription(QStringLiteral("Оценка веса"));
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(panel);
+        QCOMPARE(accessible->role(), QAccessible::Notification);
+        QCOMPARE(accessible->text(QAccessible::Name), QString());
+        QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("Оценка веса"));
+        // The arrow keys can bring the focus to it, though Tab passes it by.
+        QVERIFY(accessible->state().focusable);
+        panel->SetCaption("Вам надо похудеть на10кг.");
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Вам надо похудеть на10кг."));
+        // A name of its own, where one is given, wins.
+        panel->setAccessibleName(QStringLiteral("Итог"));
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Итог"));
     }
 };
 
