@@ -73,7 +73,9 @@ say "control data"
 dpkg-deb --info "$deb"
 [[ $(dpkg-deb --field "$deb" Version) == "$version" ]] || fail "package version is not $version"
 depends=$(dpkg-deb --field "$deb" Depends)
-for needed in fonts-liberation2 libqt6widgets6 libc6; do
+# qt6-base-abi: the one Qt version whose private API the program calls, as
+# dpkg-shlibdeps finds from Qt's symbols.
+for needed in fonts-liberation2 libqt6widgets6 libc6 qt6-base-abi; do
     [[ ",$depends," =~ [,\ ]${needed}[\ ,\(] ]] || fail "Depends lacks $needed: $depends"
 done
 [[ $(dpkg-deb --field "$deb" Recommends) == qt6-wayland ]] || fail "Recommends is not qt6-wayland"

@@ -1,6 +1,10 @@
 #include "platform/FormAccessibility.h"
 
+#include "platform/EditAccessible.h"
+#include "platform/PanelAccessible.h"
+#include "platform/TEdit.h"
 #include "platform/TForm.h"
+#include "platform/TPanel.h"
 
 #include <QAccessibleWidget>
 
@@ -8,10 +12,14 @@ namespace platform {
 
 namespace {
 
-QAccessibleInterface *formInterface(const QString &, QObject *object)
+QAccessibleInterface *controlInterface(const QString &, QObject *object)
 {
     if (auto *form = qobject_cast<TForm *>(object); form && form->isWindow())
         return new QAccessibleWidget(form, QAccessible::Window);
+    if (auto *panel = qobject_cast<TPanel *>(object))
+        return new PanelAccessible(panel);
+    if (auto *edit = qobject_cast<TEdit *>(object))
+        return new EditAccessible(edit);
     return nullptr;
 }
 
@@ -22,7 +30,7 @@ void RegisterFormAccessibility()
     static bool registered = false;
     if (!registered) {
         registered = true;
-        QAccessible::installFactory(formInterface);
+        QAccessible::installFactory(controlInterface);
     }
 }
 

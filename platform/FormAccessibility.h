@@ -2,9 +2,11 @@
 
 namespace platform {
 
-// Makes assistive technology see each form as an application window (a frame
-// with its caption as name) rather than as an anonymous client area, which is
-// what Qt reports for a plain top-level widget.
+// Gives the form and the controls that differ from Qt's their own faces to
+// assistive technology: each form is an application window (a frame with
+// its caption as name) rather than the anonymous client area Qt reports for
+// a plain top-level widget; a panel is a notification (PanelAccessible); a
+// field's text is one run of attributes (EditAccessible).
 void RegisterFormAccessibility();
 
 } // namespace platform

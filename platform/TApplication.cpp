@@ -3,6 +3,7 @@
 #include "platform/ErrorBox.h"
 #include "platform/ErrorMessage.h"
 #include "platform/FormAccessibility.h"
+#include "platform/ScreenReaderWatch.h"
 #include "platform/Title.h"
 #include "platform/WindowManager.h"
 
@@ -62,6 +63,12 @@ void TApplication::LoadIcon()
             icon.addPixmap(QPixmap::fromImage(image));
     }
     QApplication::setWindowIcon(icon);
+}
+
+void TApplication::FirstFrameDrawn()
+{
+    LoadIcon();
+    WatchScreenReaderStatus();
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form)

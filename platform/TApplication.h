@@ -53,12 +53,17 @@ public:
     // button. The window and the focus are as before once it closes.
     void ShowException(const std::exception &error);
 
-    // Gives the program its icon, MAINICON. The main form asks for it once
-    // its first frame is on the screen: the window can be drawn without it,
-    // and decoding its three PNGs and handing them to the window system
-    // would otherwise be paid for before that frame. Error boxes ask for it
-    // too. Only the first call does anything.
+    // Gives the program its icon, MAINICON. The window can be drawn without
+    // it, and decoding its three PNGs and handing them to the window system
+    // would otherwise be paid for before the first frame, so it waits for
+    // that frame (FirstFrameDrawn). Error boxes ask for it too. Only the
+    // first call does anything.
     void LoadIcon();
+
+    // What a form's first frame on the screen need not wait for: the icon,
+    // and watching for a screen reader that starts after the program
+    // (WatchScreenReaderStatus). A form calls it once it is first painted.
+    void FirstFrameDrawn();
 
     QString Title() const { return title; }
     TForm *MainForm() const { return mainForm; }

@@ -74,12 +74,13 @@ bool TForm::event(QEvent *event)
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::Paint && !painted) {
         painted = true;
-        // Once the first frame is drawn, the icon can follow it.
+        // Once the first frame is drawn, what it need not wait for can
+        // follow it.
         QMetaObject::invokeMethod(
             this,
             [] {
                 if (Application)
-                    Application->LoadIcon();
+                    Application->FirstFrameDrawn();
             },
             Qt::QueuedConnection);
     }

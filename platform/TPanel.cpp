@@ -1,6 +1,7 @@
 #include "platform/TPanel.h"
 
 #include "platform/FocusNavigation.h"
+#include "platform/PanelAccessible.h"
 
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -19,9 +20,10 @@ TPanel::TPanel(QWidget *parent)
 
 void TPanel::SetCaption(std::string_view utf8Caption)
 {
-    // QLabel announces a new text to assistive technology as a change of
-    // its accessible name, which is what a screen reader reads out.
     setText(QString::fromUtf8(utf8Caption.data(), qsizetype(utf8Caption.size())));
+    // Also when the caption is the one already shown: it is the answer to
+    // what was just asked.
+    PanelAccessible::AnnounceCaption(this);
 }
 
 void TPanel::SetBevelInner(TBevelCut cut)

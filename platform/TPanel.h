@@ -10,8 +10,8 @@ namespace platform {
 // BevelWidth pixels each (a spacing bevel is drawn raised, like a raised
 // one), fills the rest with the button-face colour, and centres
 // its caption on one line, cut off at the bevels when too long. Tab skips
-// it, but the arrow keys can bring the focus to it. Being a label to Qt, its
-// caption is its accessible name and a new caption is announced.
+// it, but the arrow keys can bring the focus to it. To assistive technology
+// it is a notification (PanelAccessible): every caption set is read out.
 class TPanel : public QLabel
 {
     Q_OBJECT

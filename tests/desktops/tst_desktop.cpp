@@ -361,7 +361,7 @@ private slots:
         pressKeys({"Tab", "8", "0", "Tab", "1", "7", "0", "Tab", "Return"});
         const QString verdict = QStringLiteral("Вам надо похудеть на10кг.");
         QTRY_VERIFY_WITH_TIMEOUT(
-            reader->find(*mainFrame(), QStringLiteral("label"), verdict).has_value(), 10000);
+            reader->find(*mainFrame(), QStringLiteral("notification"), verdict).has_value(), 10000);
         QCOMPARE(focusedControl(), QStringLiteral("push button OK"));
     }
 

@@ -93,6 +93,7 @@ private slots:
             << "Edit2" << QAccessible::EditableText << "Введите рост";
         QTest::newRow("button") << "Button1" << QAccessible::Button << "OK";
         QTest::newRow("window") << "Form1" << QAccessible::Window << "Кварбел";
+        QTest::newRow("panel before any verdict") << "Panel1" << QAccessible::Notification << "";
     }
 
     void controlsExposeTheirTexts()
@@ -137,6 +138,48 @@ private slots:
             accessibleText(Form1->Panel1, QAccessible::Name), QStringLiteral("Ваш вес оптимален"));
         QVERIFY(announced.contains(
             qMakePair(static_cast<QObject *>(Form1->Panel1), QAccessible::NameChanged)));
+    }
+
+    void panelIsDescribedBeforeAnyVerdict()
+    {
+        QCOMPARE(
+            accessibleText(Form1->Panel1, QAccessible::Description), QStringLiteral("Оценка веса"));
+    }
+
+    // A screen reader reads a notification out when it shows: every OK that
+    // gives a verdict shows the panel's anew, the same verdict again too,
+    // and an OK that fails does not.
+    void eachVerdictShowsThePanelsNotification()
+    {
+        const auto shown = [] {
+            return announced.count(
+                qMakePair(static_cast<QObject *>(Form1->Panel1), QAccessible::ObjectShow));
+        };
+        Form1->Edit1->setText(QStringLiteral("80"));
+        Form1->Edit2->setText(QStringLiteral("170"));
+        announced.clear();
+        QTest::keyClick(Form1->Button1, Qt::Key_Space);
+        QCOMPARE(shown(), 1);
+        QTest::keyClick(Form1->Button1, Qt::Key_Space);
+        QCOMPARE(shown(), 2);
+        Form1->Edit1->setText(QStringLiteral("70"));
+        QTest::keyClick(Form1->Button1, Qt::Key_Space);
+        QCOMPARE(shown(), 3);
+
+        Form1->Edit1->setText(QStringLiteral("abc"));
+        QTimer closer;
+        closer.setInterval(5);
+        connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget *box = QApplication::activeModalWidget(); box && box->isVisible()) {
+                closer.stop();
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        closer.start();
+        QTest::keyClick(Form1->Button1, Qt::Key_Space);
+        QCOMPARE(shown(), 3);
+        // Nor does the focus move: OK keeps it.
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Form1->Button1));
     }
 
     void errorBoxExposesTitleAndText()

@@ -1,0 +1,450 @@
+// The program as a blind user meets it: Orca, the screen reader Debian
+// ships, in a desktop of its own (desktop-session.sh, then orca-session.sh
+// for speech and Orca's settings), the program started as people start it
+// (without QT_LINUX_ACCESSIBILITY_ALWAYS_ON) and driven with keys, and what
+// Orca said read from its debug log, utterance by utterance.
+
+#include "AtSpi.h"
+#include "ProgramProcess.h"
+#include "XDisplay.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTime>
+
+#include <memory>
+#include <optional>
+
+using namespace programprocess;
+
+namespace {
+
+const QString programPath = QStringLiteral(WEIGHT_PROGRAM);
+const QString orcaLauncher = QStringLiteral(ORCA_LAUNCHER);
+const QString caption = QStringLiteral("Кварбел");
+// Orca's first words once it runs.
+const QString orcaIsOn = QStringLiteral("Screen reader on.");
+const QString startSpoken = caption + QStringLiteral(" frame.");
+const QString okFocused = QStringLiteral("OK push button.");
+const QString weightFocused = QStringLiteral("Введите вес text.");
+const QString heightFocused = QStringLiteral("Введите рост text.");
+// The panel's description, for as long as it has no verdict to be named by.
+const QString panelDescription = QStringLiteral("Оценка веса");
+
+struct Utterance
+{
+    QTime at;
+    QString text;
+};
+
+// What Orca has said, read from the debug log it writes line by line. An
+// utterance is logged as
+//   21:51:29.548364 - SPEECH OUTPUT: 'text'{voice settings}
+// with " voice=NAME" before the settings when it is not the default voice.
+class Speech
+{
+public:
+    explicit Speech(const QString &logPath)
+        : log(logPath)
+    { }
+
+    // Everything said so far; a position in it marks a moment.
+    const QList<Utterance> &said()
+    {
+        if (!log.isOpen() && !log.open(QIODevice::ReadOnly))
+            return utterances;
+        pending += log.readAll();
+        static const QRegularExpression line(QStringLiteral(
+            R"(^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?\{.*\}$)"));
+        qsizetype end;
+        while ((end = pending.indexOf('\n')) >= 0) {
+            const QString text = QString::fromUtf8(pending.left(end));
+            pending.remove(0, end + 1);
+            const QRegularExpressionMatch match = line.match(text);
+            if (match.hasMatch()) {
+                // Milliseconds are enough.
+                utterances.append(
+                    {QTime::fromString(match.captured(1).left(12), QStringLiteral("hh:mm:ss.zzz")),
+                        match.captured(2)});
+            }
+        }
+        return utterances;
+    }
+
+    qsizetype mark() { return said().size(); }
+
+    // The texts said since `from`.
+    QStringList since(qsizetype from)
+    {
+        QStringList texts;
+        for (const Utterance &utterance : said().mid(from))
+            texts.append(utterance.text);
+        return texts;
+    }
+
+    // Where `text` was said after `from`, waiting for it; -1 if it was not.
+    qsizetype waitFor(const QString &text, qsizetype from, int timeoutMs = 15000)
+    {
+        qsizetype found = -1;
+        const bool said = QTest::qWaitFor(
+            [&] {
+                found = since(from).indexOf(text);
+                return found >= 0;
+            },
+            timeoutMs);
+        return said ? from + found : -1;
+    }
+
+    // For failure messages: what was said since `from`.
+    QByteArray transcript(qsizetype from)
+    {
+        return ("Orca said: '" + since(from).join(QStringLiteral("' '")) + "'").toUtf8();
+    }
+
+    QTime timeOf(qsizetype index) { return said().at(index).at; }
+
+private:
+    QFile log;
+    QByteArray pending;
+    QList<Utterance> utterances;
+};
+
+// Where in `texts` those that contain `part` are.
+QList<qsizetype> indexesContaining(const QStringList &texts, const QString &part)
+{
+    QList<qsizetype> indexes;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (texts.at(i).contains(part))
+            indexes.append(i);
+    }
+    return indexes;
+}
+
+// The user's key presses, sent to whichever window has the keyboard.
+void press(const QStringList &keys)
+{
+    run(QStringLiteral("xdotool"), QStringList{"key", "--delay", "40"} + keys);
+}
+
+QStringList digitsOf(const QString &number)
+{
+    QStringList keys;
+    for (const QChar digit : number)
+        keys.append(digit);
+    return keys;
+}
+
+// The session's accessibility status, as a screen reader sets it when it
+// starts (and a desktop's accessibility switch does).
+void setAccessibilityStatus(bool on)
+{
+    QDBusMessage set = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"),
+        QStringLiteral("/org/a11y/bus"), QStringLiteral("org.freedesktop.DBus.Properties"),
+        QStringLiteral("Set"));
+    set << QStringLiteral("org.a11y.Status") << QStringLiteral("IsEnabled")
+        << QVariant::fromValue(QDBusVariant(on));
+    QDBusConnection::sessionBus().call(set);
+}
+
+} // namespace
+
+class tst_ScreenReader : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir logs;
+    std::unique_ptr<QProcess> orca;
+    std::unique_ptr<Speech> speech;
+    std::unique_ptr<QProcess> program;
+    std::unique_ptr<atspi::Reader> reader;
+    // Where in what Orca said the program's start began.
+    qsizetype programStarted = 0;
+
+    bool startOrca()
+    {
+        stopOrca();
+        static int started = 0;
+        const QString log = logs.filePath(QStringLiteral("orca-%1.log").arg(++started));
+        orca = std::make_unique<QProcess>();
+        orca->setProcessChannelMode(QProcess::ForwardedChannels);
+        orca->start(orcaLauncher, {log});
+        if (!orca->waitForStarted())
+            return false;
+        speech = std::make_unique<Speech>(log);
+        return speech->waitFor(orcaIsOn, 0, 30000) >= 0;
+    }
+
+    void stopOrca()
+    {
+        if (orca && orca->state() != QProcess::NotRunning) {
+            orca->terminate();
+            if (!orca->waitForFinished(10000)) {
+                orca->kill();
+                orca->waitForFinished();
+            }
+        }
+        orca.reset();
+    }
+
+    void startProgram()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // The program chooses its window system, and finds out whether a
+        // screen reader runs, as it does for a user.
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.remove(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"));
+        program = std::make_unique<QProcess>();
+        program->setProcessEnvironment(environment);
+        program->start(programPath);
+        QVERIFY(program->waitForStarted());
+    }
+
+    // Starts the program with Orca running; true once Orca has said that
+    // OK has the focus.
+    bool startProgramSpoken()
+    {
+        programStarted = speech->mark();
+        startProgram();
+        return heard(okFocused, programStarted);
+    }
+
+    QString focusedControl() const
+    {
+        const std::optional<atspi::Object> application = reader->application(program->processId());
+        const std::optional<atspi::Object> frame = application
+            ? reader->window(*application, QStringLiteral("frame"), caption)
+            : std::nullopt;
+        const std::optional<atspi::Object> focused = frame ? reader->focused(*frame) : std::nullopt;
+        return focused ? reader->role(*focused) + u' ' + reader->name(*focused)
+                       : QStringLiteral("<nothing>");
+    }
+
+    // Whether Orca says `expected` after `from`, waiting for it; if not,
+    // what it said instead goes to the test's output.
+    bool heard(const QString &expected, qsizetype from)
+    {
+        if (speech->waitFor(expected, from) >= 0)
+            return true;
+        qWarning("expected '%s'; %s", qPrintable(expected), speech->transcript(from).constData());
+        return false;
+    }
+
+    // Presses the keys and waits until Orca has said `expected`.
+    bool pressAndHear(const QStringList &keys, const QString &expected)
+    {
+        const qsizetype before = speech->mark();
+        press(keys);
+        return heard(expected, before);
+    }
+
+    // From OK: the weight and the height typed into their fields, and the
+    // focus back on OK.
+    bool enterValues(const QString &weight, const QString &height)
+    {
+        if (!pressAndHear({"Tab"}, weightFocused))
+            return false;
+        press(digitsOf(weight));
+        if (!pressAndHear({"Tab"}, heightFocused))
+            return false;
+        press(digitsOf(height));
+        return pressAndHear({"Tab"}, okFocused);
+    }
+
+    // Return on OK: the verdict is spoken, once, and the focus stays on OK.
+    bool pressOkAndHear(const QString &verdict)
+    {
+        const qsizetype before = speech->mark();
+        press({"Return"});
+        const auto saying = [&] { return indexesContaining(speech->since(before), verdict); };
+        if (!QTest::qWaitFor([&] { return !saying().isEmpty(); }, 10000)) {
+            qWarning(
+                "no verdict '%s'; %s", qPrintable(verdict), speech->transcript(before).constData());
+            return false;
+        }
+        // How long it took from Orca hearing the key to Orca saying the
+        // verdict, for the record.
+        const qsizetype keyHeard = speech->since(before).indexOf(QStringLiteral("return "));
+        if (keyHeard >= 0) {
+            qInfo("'%s' spoken %d ms after Orca heard Return", qPrintable(verdict),
+                speech->timeOf(before + keyHeard)
+                    .msecsTo(speech->timeOf(before + saying().first())));
+        }
+        const QString focused = focusedControl();
+        if (focused != QLatin1String("push button OK")) {
+            qWarning("the focus moved to %s", qPrintable(focused));
+            return false;
+        }
+        // Once: no more of it by the time the next key is spoken.
+        if (!pressAndHear({"Tab"}, weightFocused))
+            return false;
+        if (saying().size() != 1) {
+            qWarning("not said once; %s", speech->transcript(before).constData());
+            return false;
+        }
+        return pressAndHear({"shift+Tab"}, okFocused);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"),
+            "run through orca-session.sh: the program must find the screen reader itself");
+        QVERIFY(logs.isValid());
+        reader = std::make_unique<atspi::Reader>();
+        QVERIFY2(reader->isConnected(), "no accessibility bus in this session");
+        QVERIFY2(startOrca(), "Orca did not start (see its log above)");
+    }
+
+    void cleanupTestCase() { stopOrca(); }
+
+    void cleanup()
+    {
+        if (program && program->state() != QProcess::NotRunning) {
+            program->kill();
+            program->waitForFinished();
+        }
+        program.reset();
+    }
+
+    void startNamesTheWindowAndTheFocus()
+    {
+        QVERIFY(startProgramSpoken());
+        const QStringList said = speech->since(programStarted);
+        QVERIFY2(said.indexOf(startSpoken) >= 0, speech->transcript(programStarted).constData());
+        QVERIFY(said.indexOf(startSpoken) < said.indexOf(okFocused));
+    }
+
+    void fieldsAreNamedByTheirLabels()
+    {
+        QVERIFY(startProgramSpoken());
+        QVERIFY(pressAndHear({"Tab"}, weightFocused));
+        QVERIFY(pressAndHear({"Tab"}, heightFocused));
+        QVERIFY(pressAndHear({"Tab"}, okFocused));
+    }
+
+    void verdictIsSpokenAfterEveryOk_data()
+    {
+        QTest::addColumn<QString>("weight");
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("lose") << "80"
+                              << "170"
+                              << "Вам надо похудеть на10кг.";
+        QTest::newRow("gain") << "65"
+                              << "170"
+                              << "Вам надо поправиться на5кг.";
+        QTest::newRow("optimal") << "70"
+                                 << "170"
+                                 << "Ваш вес оптимален";
+    }
+
+    void verdictIsSpokenAfterEveryOk()
+    {
+        QFETCH(QString, weight);
+        QFETCH(QString, height);
+        QFETCH(QString, verdict);
+        QVERIFY(startProgramSpoken());
+        QVERIFY(enterValues(weight, height));
+        QVERIFY(pressOkAndHear(verdict));
+        // The same verdict again is an answer again.
+        QVERIFY(pressOkAndHear(verdict));
+    }
+
+    void aFieldsValueIsSpokenWhole()
+    {
+        QVERIFY(startProgramSpoken());
+        QVERIFY(enterValues(QStringLiteral("80"), QStringLiteral("170")));
+        // Back into the height field, which selects its text.
+        const qsizetype before = speech->mark();
+        QVERIFY(pressAndHear({"shift+Tab"}, QStringLiteral("170 selected.")));
+        const QStringList said = speech->since(before);
+        QVERIFY2(said.contains(heightFocused), speech->transcript(before).constData());
+        static const QRegularExpression cutShort(QStringLiteral(R"((^|\D)17(\D|$))"));
+        QVERIFY2(said.filter(cutShort).isEmpty(), speech->transcript(before).constData());
+    }
+
+    void movingByWordsInAFieldIsSpoken()
+    {
+        QVERIFY(startProgramSpoken());
+        QVERIFY(pressAndHear({"Tab"}, weightFocused));
+        press(digitsOf(QStringLiteral("80")));
+        // The screen reader asks for the word at the caret's old place, the
+        // end of the text, too.
+        QVERIFY(pressAndHear({"ctrl+Left"}, QStringLiteral("80")));
+        QVERIFY(pressAndHear({"ctrl+Right"}, QStringLiteral("80")));
+        // And the program still answers.
+        QVERIFY(pressAndHear({"Tab"}, heightFocused));
+    }
+
+    void panelIsNeverABareLabel()
+    {
+        QVERIFY(startProgramSpoken());
+        // Before any verdict, its description says what will appear there.
+        const qsizetype before = speech->mark();
+        QVERIFY(pressAndHear({"Left"}, panelDescription + u'.'));
+        QVERIFY2(!speech->since(before).contains(QStringLiteral("label.")),
+            speech->transcript(before).constData());
+        QVERIFY(pressAndHear({"Right"}, okFocused));
+        // After one, it reads the verdict.
+        const QString verdict = QStringLiteral("Вам надо похудеть на10кг.");
+        QVERIFY(enterValues(QStringLiteral("80"), QStringLiteral("170")));
+        QVERIFY(pressOkAndHear(verdict));
+        QVERIFY(pressAndHear({"Left"}, QStringLiteral("notification ") + verdict));
+    }
+
+    void errorBoxIsAnAlertWithItsTextAndOk()
+    {
+        QVERIFY(startProgramSpoken());
+        const QString message = QStringLiteral("'' is not a valid integer value.");
+        const qsizetype before = speech->mark();
+        QVERIFY(pressAndHear({"Return"}, message));
+        QVERIFY(heard(okFocused, before));
+        const QStringList said = speech->since(before);
+        qsizetype alert = -1;
+        for (qsizetype i = 0; i < said.size() && alert < 0; ++i) {
+            if (said.at(i).startsWith(QLatin1String("alert ")))
+                alert = i;
+        }
+        QVERIFY2(
+            alert >= 0 && alert < said.indexOf(message), speech->transcript(before).constData());
+        QVERIFY(said.indexOf(message) < said.lastIndexOf(okFocused));
+        // Closed, the window takes the keyboard again.
+        QVERIFY(pressAndHear({"Return"}, okFocused));
+        QVERIFY(pressAndHear({"Tab"}, weightFocused));
+    }
+
+    void screenReaderStartedLaterReadsTheProgram()
+    {
+        // A session where no screen reader has run yet.
+        stopOrca();
+        setAccessibilityStatus(false);
+        startProgram();
+        // Its start is over once the icon, which follows the first frame,
+        // is on the window; until a screen reader comes the program is not
+        // on the accessibility bus.
+        XDisplay display({});
+        xcb_window_t window = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (window = display.clientWindow(program->processId(), caption)) != 0, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(run(QStringLiteral("xprop"),
+                                     {"-id", QString::number(window), "-len", "8", "_NET_WM_ICON"})
+                                     .contains(QLatin1String("CARDINAL")),
+            15000);
+        QVERIFY(!reader->application(program->processId()));
+
+        QVERIFY2(startOrca(), "Orca did not start");
+        QTRY_VERIFY_WITH_TIMEOUT(reader->application(program->processId()).has_value(), 15000);
+        QVERIFY(enterValues(QStringLiteral("80"), QStringLiteral("170")));
+        QVERIFY(pressOkAndHear(QStringLiteral("Вам надо похудеть на10кг.")));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_ScreenReader)
+#include "tst_screenreader.moc"
