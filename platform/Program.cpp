@@ -3,6 +3,7 @@
 #include "platform/CharacterLocale.h"
 #include "platform/ErrorBox.h"
 #include "platform/ErrorMessage.h"
+#include "platform/SessionBus.h"
 #include "platform/TApplication.h"
 #include "platform/Title.h"
 #include "platform/WindowSystem.h"
@@ -221,6 +222,9 @@ int RunProgram(int &argc, char **argv, void (*mainBlock)())
         return EXIT_FAILURE;
     }
 
+    // Before Qt can wait for it.
+    const std::string silentBus = AvoidSilentSessionBus();
+
     // The title is made from the name the program was started under, which
     // for a link is the link's name, not its target's.
     const QString startedAs = QString::fromLocal8Bit(programName);
@@ -230,6 +234,11 @@ int RunProgram(int &argc, char **argv, void (*mainBlock)())
     QApplication qtApplication(qtArguments.count, qtArguments.values.data());
     choice.End();
     startup.End();
+    if (!silentBus.empty()) {
+        std::fprintf(stderr,
+            "%s: the session bus '%s' does not answer; running without accessibility\n",
+            programName, silentBus.c_str());
+    }
     // Qt has just taken the locale from the environment; only now can the
     // character handling be corrected.
     UseUtf8Characters();

@@ -2,12 +2,15 @@
 // starts it, and driven through the X server.
 
 #include "ProgramProcess.h"
+#include "SessionBusStandIns.h"
 #include "XDisplay.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using namespace programprocess;
 
@@ -94,6 +97,63 @@ private slots:
             QVERIFY2(icon.contains(QLatin1String(size)), size);
         const Ended end = closeAndWaitForEnd(program, window);
         QCOMPARE(end.code, 0);
+    }
+
+    void whateverTheSessionBusDoesTheWindowComesUp_data()
+    {
+        QTest::addColumn<QString>("bus");
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("socket that never answers") << "silent socket" << true;
+        QTest::newRow("stopped daemon") << "stopped daemon" << true;
+        QTest::newRow("the session's bus") << "session" << false;
+        QTest::newRow("gone") << "unix:path=/nonexistent/bus" << false;
+        QTest::newRow("garbage") << "garbage" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void whateverTheSessionBusDoesTheWindowComesUp()
+    {
+        QFETCH(QString, bus);
+        QFETCH(bool, silent);
+        std::optional<SilentSocket> silentSocket;
+        std::optional<StoppedBus> stoppedBus;
+        QString address = bus;
+        if (bus == QLatin1String("silent socket"))
+            address = QString::fromStdString(silentSocket.emplace().address());
+        else if (bus == QLatin1String("stopped daemon"))
+            address = QString::fromStdString(stoppedBus.emplace().address());
+        else if (bus == QLatin1String("session"))
+            address = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+        QVERIFY2(!address.isEmpty() || bus.isEmpty(), "the bus of this row could not be made");
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(programPath);
+        const xcb_window_t window = waitForWindow(program, QStringLiteral("^Кварбел$"));
+        QVERIFY(window);
+        // The window works: Return on OK brings the box for the empty weight.
+        QTRY_COMPARE(run(QStringLiteral("xdotool"), {"getwindowfocus"}).toUInt(), window);
+        run(QStringLiteral("xdotool"), {"key", "Return"});
+        XDisplay display(qgetenv("DISPLAY"));
+        xcb_window_t box = 0;
+        QTRY_VERIFY(
+            (box = display.clientWindow(program.processId(), QStringLiteral("weight"))) != 0);
+        pressKeysIn(box, {"Return"});
+        const Ended end = closeAndWaitForEnd(program, window);
+        QVERIFY2(end.ended, qPrintable(end.standardError));
+        QCOMPARE(end.code, 0);
+
+        const QStringList lines = end.standardError.split(u'\n', Qt::SkipEmptyParts);
+        const QStringList aboutTheBus = lines.filter(QStringLiteral("session bus"));
+        if (silent) {
+            QCOMPARE(aboutTheBus,
+                QStringList{programPath + QStringLiteral(": the session bus '") + address
+                    + QStringLiteral("' does not answer; running without accessibility")});
+        } else {
+            QVERIFY2(aboutTheBus.isEmpty(), qPrintable(end.standardError));
+        }
     }
 
     void failedConstructionShowsApplicationErrorAndExitsWithOne()
