@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,6 +19,58 @@ namespace {
 
 const QString programPath = QStringLiteral(WEIGHT_PROGRAM);
 const QString brokenProgramPath = QStringLiteral(BROKEN_FORM_PROGRAM);
+
+// An X server of its own that lets in only clients with its cookie, as every
+// desktop's does; XAUTHORITY names the file that holds the cookie.
+class CookieDisplay
+{
+public:
+    CookieDisplay()
+    {
+        const QString cookie
+            = QString::number(QRandomGenerator::global()->generate64(), 16).rightJustified(16, u'0')
+            + QString::number(QRandomGenerator::global()->generate64(), 16)
+                  .rightJustified(16, u'0');
+        // The server takes every cookie in the file whatever display it is
+        // filed under; the client looks for its own display's, added once
+        // the server has said which it is.
+        if (!addCookie(QStringLiteral(":0"), cookie))
+            return;
+        server.start(QStringLiteral("Xvfb"),
+            {"-displayfd", "1", "-auth", authority(), "-screen", "0", "640x480x24", "-nolisten",
+                "tcp"});
+        if (!server.waitForStarted())
+            return;
+        while (!server.canReadLine() && server.waitForReadyRead(10000)) { }
+        const QString number = QString::fromLatin1(server.readLine()).trimmed();
+        if (!number.isEmpty() && addCookie(u':' + number, cookie))
+            name = u':' + number;
+    }
+    ~CookieDisplay()
+    {
+        server.kill();
+        server.waitForFinished();
+    }
+    CookieDisplay(const CookieDisplay &) = delete;
+    CookieDisplay &operator=(const CookieDisplay &) = delete;
+
+    // Empty when the server did not start.
+    QString display() const { return name; }
+    QString authority() const { return folder.filePath(QStringLiteral("Xauthority")); }
+
+private:
+    bool addCookie(const QString &display, const QString &cookie)
+    {
+        QProcess xauth;
+        xauth.start(QStringLiteral("xauth"),
+            {"-f", authority(), "add", display, "MIT-MAGIC-COOKIE-1", cookie});
+        return xauth.waitForFinished() && xauth.exitCode() == 0;
+    }
+
+    QTemporaryDir folder;
+    QProcess server;
+    QString name;
+};
 
 } // namespace
 
@@ -99,6 +152,69 @@ private slots:
         QCOMPARE(end.code, 0);
     }
 
+    void whatKeepsItFromStartingIsNamed_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("authority");
+        QTest::addColumn<QString>("missing");
+        // The display, %1 below, is one that wants its cookie; "cookie" is
+        // the file that holds it.
+        QTest::newRow("display wants a cookie, given none")
+            << "xcb"
+            << "/dev/null"
+            << "the X display '%1' refused the connection: Authorization required, but no "
+               "authorization protocol specified";
+        QTest::newRow("display given its cookie") << "xcb"
+                                                  << "cookie"
+                                                  << "";
+        QTest::newRow("plug-in cannot be loaded")
+            << "unloadable"
+            << "cookie"
+            << "the window system 'unloadable' could not be loaded: Cannot load "
+               "library " UNLOADABLE_PLATFORM_FOLDER
+               "/libunloadable_platform.so: (libmissing_dependency.so: "
+               "cannot open shared object file: No such file or directory)";
+        QTest::newRow("plug-in not there") << "nosuch"
+                                           << "cookie"
+                                           << "the window system 'nosuch' is not installed";
+    }
+
+    void whatKeepsItFromStartingIsNamed()
+    {
+        QFETCH(QString, platform);
+        QFETCH(QString, authority);
+        QFETCH(QString, missing);
+        const CookieDisplay server;
+        QVERIFY2(!server.display().isEmpty(), "Xvfb with an authority file did not start");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), server.display());
+        environment.insert(QStringLiteral("XAUTHORITY"),
+            authority == QLatin1String("cookie") ? server.authority() : authority);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM_PLUGIN_PATH"),
+            QStringLiteral(UNLOADABLE_PLATFORM_FOLDER));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(programPath);
+        if (missing.isEmpty()) {
+            const xcb_window_t window
+                = waitForWindow(program, QStringLiteral("^Кварбел$"), environment);
+            // The server lets the program in with the cookie: the refusal
+            // above is about the cookie alone.
+            QVERIFY(window);
+            program.kill();
+            program.waitForFinished();
+            return;
+        }
+        const Ended end = waitForEnd(program);
+        QVERIFY(end.ended);
+        QCOMPARE(end.status, QProcess::NormalExit);
+        QCOMPARE(end.code, 1);
+        QCOMPARE(end.standardError,
+            programPath + QStringLiteral(": cannot start: ")
+                + QString(missing).replace(QStringLiteral("%1"), server.display()) + u'\n');
+    }
+
     void whateverTheSessionBusDoesTheWindowComesUp_data()
     {
         QTest::addColumn<QString>("bus");
@@ -145,15 +261,13 @@ private slots:
         QVERIFY2(end.ended, qPrintable(end.standardError));
         QCOMPARE(end.code, 0);
 
-        const QStringList lines = end.standardError.split(u'\n', Qt::SkipEmptyParts);
-        const QStringList aboutTheBus = lines.filter(QStringLiteral("session bus"));
-        if (silent) {
-            QCOMPARE(aboutTheBus,
-                QStringList{programPath + QStringLiteral(": the session bus '") + address
-                    + QStringLiteral("' does not answer; running without accessibility")});
-        } else {
-            QVERIFY2(aboutTheBus.isEmpty(), qPrintable(end.standardError));
-        }
+        // One line says what became of accessibility, and only when the bus
+        // did not answer; nothing else is said, Qt's messages held while the
+        // window system started included.
+        const QString expected = silent ? programPath + QStringLiteral(": the session bus '")
+                + address + QStringLiteral("' does not answer; running without accessibility\n")
+                                        : QString();
+        QCOMPARE(end.standardError, expected);
     }
 
     void failedConstructionShowsApplicationErrorAndExitsWithOne()
