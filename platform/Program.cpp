@@ -113,7 +113,8 @@ private:
     // which is switched on while the window system starts.
     static void askForLoadErrors(QLoggingCategory *category)
     {
-        previousFilter(category);
+        if (previousFilter)
+            previousFilter(category);
         if (qstrcmp(category->categoryName(), loadErrorCategory) == 0) {
             userAsksForLoadErrors = category->isDebugEnabled();
             category->setEnabled(QtDebugMsg, true);

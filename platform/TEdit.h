@@ -33,8 +33,8 @@ public:
 
 public slots:
     // Pastes what fits of the clipboard's text. Qt cuts a paste at the
-    // length limit one character at a time, copying the rest of the paste
-    // for each: minutes for a paste a few megabytes too long. So every paste
+    // length limit by copying the part that fits once for every character it
+    // inserts: minutes when the limit is this high. So every paste
     // the field offers (the keys, the context menu, which finds this slot by
     // its name, the middle button's) is cut here first.
     void paste();

@@ -244,6 +244,11 @@ private slots:
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+        // Under LeakSanitizer, what the libraries keep is suppressed, and
+        // the count of suppressions would be printed at exit.
+        const QString leakOptions = environment.value(QStringLiteral("LSAN_OPTIONS"));
+        environment.insert(QStringLiteral("LSAN_OPTIONS"),
+            leakOptions + (leakOptions.isEmpty() ? "" : ":") + "print_suppressions=0");
         QProcess program;
         program.setProcessEnvironment(environment);
         program.start(programPath);
