@@ -7,6 +7,7 @@
 //   peak-rss-kib <VmHWM> rss-kib <VmRSS at the end>
 // The program itself has no such mode: this executable exists for bench/run.sh.
 
+#include "bench/FirstFrame.h"
 #include "platform/CaretBlink.h"
 #include "platform/Program.h"
 #include "platform/TApplication.h"
@@ -16,7 +17,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QTimer>
 #include <QWindow>
 
@@ -54,19 +54,6 @@ QByteArray statusLine(const char *name)
             return line.mid(qsizetype(qstrlen(name))).trimmed().split(' ').first();
     }
     return {};
-}
-
-void pressOk()
-{
-    QWidget *button = Form1->Button1;
-    const QPointF local = QRectF(button->rect()).center();
-    const QPointF global = button->mapToGlobal(local);
-    QMouseEvent press(
-        QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(button, &press);
-    QMouseEvent release(
-        QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(button, &release);
 }
 
 void measure()
@@ -108,7 +95,7 @@ void measure()
     });
     watch.start(1);
     clock.restart();
-    pressOk();
+    bench::ClickInTheMiddle(Form1->Button1);
     std::printf("peak-rss-kib %s rss-kib %s\n", statusLine("VmHWM:").constData(),
         statusLine("VmRSS:").constData());
     std::fflush(stdout);

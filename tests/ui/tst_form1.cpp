@@ -22,7 +22,6 @@
 #include <QTimer>
 
 #include <functional>
-#include <limits>
 #include <memory>
 #include <new>
 #include <utility>
