@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
@@ -170,6 +171,18 @@ void WatchFirstFrame(QWidget *window, const Options &options, QWidget *panel, Pa
 {
     window->installEventFilter(
         new FirstFrameWatch(window, options, panel, std::move(change), std::move(prepare)));
+}
+
+void ClickInTheMiddle(QWidget *widget)
+{
+    const QPointF local = QRectF(widget->rect()).center();
+    const QPointF global = widget->mapToGlobal(local);
+    QMouseEvent press(
+        QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(
+        QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
 }
 
 // noinline and with a side effect the optimiser must keep, so that the

@@ -32,6 +32,11 @@ using PanelChange = std::function<void(int round)>;
 void WatchFirstFrame(QWidget *window, const Options &options, QWidget *panel = nullptr,
     PanelChange change = {}, PanelChange prepare = {});
 
+// A press and release of the left button in the middle of `widget`, through
+// the same event path a mouse click takes once the window system has
+// delivered it.
+void ClickInTheMiddle(QWidget *widget);
+
 // Called once the first frame is out; a function of its own so that
 // callgrind can cut its profile there (--dump-before=*FirstFrameShown*).
 void FirstFrameShown();

@@ -9,8 +9,6 @@
 #include "ui/Unit1.h"
 
 #include <QApplication>
-#include <QMouseEvent>
-#include <QPointingDevice>
 
 using platform::Application;
 
@@ -25,19 +23,9 @@ void fillFields(int round)
     Form1->Edit2->setText(QStringLiteral("170"));
 }
 
-// A press and release in the middle of OK, through the same event path a
-// mouse click takes once the window system has delivered it.
 void pressOk(int)
 {
-    QWidget *button = Form1->Button1;
-    const QPointF local = QRectF(button->rect()).center();
-    const QPointF global = button->mapToGlobal(local);
-    QMouseEvent press(
-        QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(button, &press);
-    QMouseEvent release(
-        QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(button, &release);
+    bench::ClickInTheMiddle(Form1->Button1);
 }
 
 } // namespace

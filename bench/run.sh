@@ -2,6 +2,7 @@
 # Runs every benchmark and prints the figures bench/README.md quotes:
 #   bench/run.sh            the full run (a few minutes)
 #   bench/run.sh --smoke    a few iterations of each, to keep them working (CI)
+# Both with a session bus of their own and a 10 MiB paste at the end.
 # Options: --runs N (start-ups of each program, default 40), --clicks N (OK
 # presses timed per click run, default 500), --build-dir DIR (default
 # build/bench, where the bench preset builds).
@@ -42,7 +43,7 @@ fi
     "$source/tools/packages/ci-bench.txt"
 
 # ---- Build: the bench preset (Release, benchmarks only) -------------------
-targets=(assessment_bench startup_floor weight_firstframe)
+targets=(assessment_bench startup_floor weight_firstframe weight_paste clipboard_owner)
 cmake -S "$source" --preset bench -B "$build" >/dev/null
 # Quiet when it works; the whole log when it does not.
 if ! buildLog=$(cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}" 2>&1); then
@@ -62,7 +63,9 @@ work=$(mktemp -d)
 
 # ---- One display for every run, and nothing of the user's session ---------
 . "$source/tools/test-display.sh"
+busPid=
 cleanUp() {
+    [ -n "$busPid" ] && kill "$busPid" 2>/dev/null
     stopTestDisplay
     rm -rf "$work"
 }
@@ -71,7 +74,15 @@ startTestDisplay run.sh
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER
+unset SESSION_MANAGER AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+# A session bus of its own that answers, as every desktop has: the program
+# asks it once before Qt starts, and Qt's accessibility bridge in both
+# programs connects to it. No screen reader runs.
+dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 \
+    3>"$work/bus-address" 4>"$work/bus-pid"
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus-address")
+busPid=$(head -n 1 "$work/bus-pid")
+export DBUS_SESSION_BUS_ADDRESS
 export LC_ALL=C.UTF-8
 
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
@@ -231,3 +242,25 @@ if ! $smoke; then
         topEntries "$work/$program.click.cg" 25
     done
 fi
+
+# ---- 4. A paste of 10 MiB, left idle, then OK ------------------------------
+# From another program's clipboard, through the X server, into the weight
+# field; the window then sits idle past the caret's blinking, and OK shows
+# the error box for the pasted digits.
+echo
+echo "== paste of 10 MiB into the weight field, idle, then OK"
+coproc OWNER { exec "$bin/clipboard_owner" 10; }
+read -r _ <&"${OWNER[0]}"
+pasteFigures=$("$bin/weight_paste")
+kill "$OWNER_PID" 2>/dev/null || true
+wait "$OWNER_PID" 2>/dev/null || true
+printf '%s\n' "$pasteFigures" | sed 's/^/  /'
+printf '%s\n' "$pasteFigures" | awk '
+    /^idle-cpu-percent/ { cpu = $2 }
+    /^ok-to-box-ms/ { ok = $2 }
+    /^peak-rss-kib/ { peak = $2 }
+    END {
+        printf "  idle CPU %s %% (target 0: %s); OK to box %s ms (target <= 1000: %s); peak %d MiB, %.1fx the paste (target about 10x)\n",
+            cpu, (cpu + 0 < 0.5 ? "met" : "MISSED"), ok, (ok + 0 <= 1000 ? "met" : "MISSED"),
+            peak / 1024, peak / 10240
+    }'

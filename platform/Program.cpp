@@ -3,22 +3,22 @@
 #include "platform/CharacterLocale.h"
 #include "platform/ErrorBox.h"
 #include "platform/ErrorMessage.h"
+#include "platform/PlatformFailure.h"
+#include "platform/SessionBus.h"
+#include "platform/StandardErrorCapture.h"
 #include "platform/TApplication.h"
 #include "platform/Title.h"
 #include "platform/WindowSystem.h"
+#include "platform/XDisplayAnswer.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLoggingCategory>
 
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <vector>
-
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
 
 namespace platform {
 
@@ -40,7 +40,8 @@ public:
         environment = std::move(displays);
         tried = std::move(platforms);
         previous = qInstallMessageHandler(&StartupOutput::handle);
-        captureStandardError();
+        previousFilter = QLoggingCategory::installFilter(&StartupOutput::askForLoadErrors);
+        standardError.Begin();
     }
     ~StartupOutput() { End(); }
     StartupOutput(const StartupOutput &) = delete;
@@ -52,11 +53,14 @@ public:
         if (ended)
             return;
         ended = true;
-        const QByteArray written = releaseStandardError();
+        const QByteArray written = standardError.End();
+        QLoggingCategory::installFilter(previousFilter);
         qInstallMessageHandler(previous);
         if (tried.size() < 2 || QGuiApplication::platformName() == QLatin1String(tried.first())) {
             std::fwrite(written.constData(), 1, size_t(written.size()), stderr);
             for (const Held &message : held) {
+                if (message.askedFor)
+                    continue;
                 const QMessageLogContext context(nullptr, 0, nullptr, message.category);
                 previous(message.type, context, message.text);
             }
@@ -66,9 +70,22 @@ public:
 
     [[noreturn]] static void noDisplay()
     {
-        releaseStandardError();
-        std::fprintf(
-            stderr, "%s: cannot start: %s\n", name, WhatIsMissing(environment, tried).c_str());
+        standardError.End();
+        PlatformFailures failures = attempts.Failures();
+        // An X display that does not seem to answer may have refused the
+        // connection: only the display itself can say which, and why.
+        for (auto &[platform, failure] : failures) {
+            if (!platform.startsWith("xcb") || failure.kind != PlatformFailure::Kind::NoAnswer
+                || environment.display.isEmpty())
+                continue;
+            const XDisplayAnswer answer = XDisplayAnswer::Of(environment.display);
+            if (answer.kind == XDisplayAnswer::Kind::Refused)
+                failure = {PlatformFailure::Kind::Refused, answer.reason};
+            else if (answer.kind == XDisplayAnswer::Kind::Accepted)
+                failure.kind = PlatformFailure::Kind::NotStarted;
+        }
+        std::fprintf(stderr, "%s: cannot start: %s\n", name,
+            WhatIsMissing(environment, tried, failures).c_str());
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);
     }
@@ -79,60 +96,43 @@ private:
         QtMsgType type;
         const char *category;
         QString text;
+        bool askedFor; // switched on here, not by the user
     };
 
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
     {
+        attempts.Read(type, context.category, text);
         if (type == QtFatalMsg)
             noDisplay();
-        held.push_back({type, context.category, text});
+        const bool askedFor = type == QtDebugMsg && !userAsksForLoadErrors
+            && qstrcmp(context.category, loadErrorCategory) == 0;
+        held.push_back({type, context.category, text, askedFor});
     }
 
-    static void captureStandardError()
+    // Qt says why a plug-in could not be loaded only in a debug message,
+    // which is switched on while the window system starts.
+    static void askForLoadErrors(QLoggingCategory *category)
     {
-#ifdef Q_OS_LINUX
-        std::fflush(stderr);
-        const int capture = memfd_create("startup-stderr", MFD_CLOEXEC);
-        if (capture < 0)
-            return;
-        savedStandardError = dup(STDERR_FILENO);
-        if (savedStandardError < 0 || dup2(capture, STDERR_FILENO) < 0) {
-            close(capture);
-            return;
+        if (previousFilter)
+            previousFilter(category);
+        if (qstrcmp(category->categoryName(), loadErrorCategory) == 0) {
+            userAsksForLoadErrors = category->isDebugEnabled();
+            category->setEnabled(QtDebugMsg, true);
         }
-        captured = capture;
-#endif
     }
 
-    static QByteArray releaseStandardError()
-    {
-        QByteArray written;
-#ifdef Q_OS_LINUX
-        if (captured < 0)
-            return written;
-        std::fflush(stderr);
-        dup2(savedStandardError, STDERR_FILENO);
-        close(savedStandardError);
-        const off_t size = lseek(captured, 0, SEEK_END);
-        if (size > 0) {
-            written.resize(qsizetype(size));
-            if (pread(captured, written.data(), size_t(size), 0) != size)
-                written.clear();
-        }
-        close(captured);
-        captured = -1;
-#endif
-        return written;
-    }
+    static constexpr const char *loadErrorCategory = "qt.core.library";
 
     bool ended = false;
     static inline const char *name = "";
     static inline DisplayEnvironment environment;
     static inline QList<QByteArray> tried;
     static inline QtMessageHandler previous = nullptr;
+    static inline QLoggingCategory::CategoryFilter previousFilter = nullptr;
+    static inline bool userAsksForLoadErrors = false;
     static inline std::vector<Held> held;
-    static inline int captured = -1;
-    static inline int savedStandardError = -1;
+    static inline PlatformAttempts attempts;
+    static inline StandardErrorCapture standardError;
 };
 
 // Qt reads the platform list from the environment only while it starts; the
@@ -221,6 +221,9 @@ int RunProgram(int &argc, char **argv, void (*mainBlock)())
         return EXIT_FAILURE;
     }
 
+    // Before Qt can wait for it.
+    const std::string silentBus = AvoidSilentSessionBus();
+
     // The title is made from the name the program was started under, which
     // for a link is the link's name, not its target's.
     const QString startedAs = QString::fromLocal8Bit(programName);
@@ -230,6 +233,11 @@ int RunProgram(int &argc, char **argv, void (*mainBlock)())
     QApplication qtApplication(qtArguments.count, qtArguments.values.data());
     choice.End();
     startup.End();
+    if (!silentBus.empty()) {
+        std::fprintf(stderr,
+            "%s: the session bus '%s' does not answer; running without accessibility\n",
+            programName, silentBus.c_str());
+    }
     // Qt has just taken the locale from the environment; only now can the
     // character handling be corrected.
     UseUtf8Characters();

@@ -1,15 +1,72 @@
 #include "platform/TEdit.h"
 
-#include <QFocusEvent>
+#include "platform/CaretBlink.h"
 
-#include <limits>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <algorithm>
 
 namespace platform {
 
 TEdit::TEdit(QWidget *parent)
     : QLineEdit(parent)
 {
-    setMaxLength(std::numeric_limits<int>::max());
+    setMaxLength(LongestText);
+}
+
+void TEdit::paste()
+{
+    insertWhatFits(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+}
+
+void TEdit::insertWhatFits(const QString &text)
+{
+    if (isReadOnly())
+        return;
+    const qsizetype room = LongestText - (QLineEdit::text().size() - selectedText().size());
+    insert(text.size() > room ? text.left(std::max<qsizetype>(room, 0)) : text);
+}
+
+bool TEdit::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::FocusIn:
+    case QEvent::InputMethod:
+        CaretBlinkOnInput();
+        break;
+    default:
+        break;
+    }
+    return QLineEdit::event(event);
+}
+
+void TEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+        paste();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The middle button pastes the X11 selection, as Qt's line edit does.
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
+        deselect();
+        insertWhatFits(clipboard->text(QClipboard::Selection));
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 std::string TEdit::Text() const

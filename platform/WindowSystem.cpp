@@ -48,7 +48,7 @@ std::string_view view(const QByteArray &text)
     return std::string_view(text.constData(), size_t(text.size()));
 }
 
-std::string missing(const DisplayEnvironment &environment, const QByteArray &platform)
+std::string noAnswer(const DisplayEnvironment &environment, const QByteArray &platform)
 {
     if (isX11(platform)) {
         if (environment.display.isEmpty())
@@ -66,6 +66,39 @@ std::string missing(const DisplayEnvironment &environment, const QByteArray &pla
         return phrase({"the Wayland display '", view(socket), "' does not answer"});
     }
     return phrase({"the window system '", view(platform), "' could not be started"});
+}
+
+std::string missing(const DisplayEnvironment &environment, const QByteArray &platform,
+    const PlatformFailures &failures)
+{
+    // Qt takes the part before a colon as the plug-in's name, in lower case.
+    const QByteArray name = platform.split(':').first().toLower();
+    const auto found = failures.find(name);
+    if (found == failures.end())
+        return noAnswer(environment, platform);
+    const PlatformFailure &failure = found->second;
+    switch (failure.kind) {
+    case PlatformFailure::Kind::NotInstalled:
+        return phrase({"the window system '", view(name), "' is not installed"});
+    case PlatformFailure::Kind::NotLoaded:
+        return phrase(
+            {"the window system '", view(name), "' could not be loaded: ", failure.reason});
+    case PlatformFailure::Kind::Refused:
+        if (isX11(platform))
+            return phrase({"the X display '", view(environment.display),
+                "' refused the connection: ", failure.reason});
+        break;
+    case PlatformFailure::Kind::NotStarted:
+        if (isX11(platform)) {
+            return phrase({"the X display '", view(environment.display),
+                "' answers, but the window system '", view(name), "' did not start",
+                failure.reason.empty() ? "" : ": ", failure.reason});
+        }
+        break;
+    case PlatformFailure::Kind::NoAnswer:
+        break;
+    }
+    return noAnswer(environment, platform);
 }
 
 } // namespace
@@ -99,7 +132,8 @@ QList<QByteArray> PlatformsToTry(const DisplayEnvironment &environment)
     return platforms;
 }
 
-std::string WhatIsMissing(const DisplayEnvironment &environment, const QList<QByteArray> &platforms)
+std::string WhatIsMissing(const DisplayEnvironment &environment, const QList<QByteArray> &platforms,
+    const PlatformFailures &failures)
 {
     // What the program would have tried, Wayland included where the session
     // offers it even when its socket could not be found.
@@ -115,7 +149,7 @@ std::string WhatIsMissing(const DisplayEnvironment &environment, const QList<QBy
     for (const QByteArray &platform : considered) {
         if (!reasons.empty())
             reasons += "; ";
-        reasons += missing(environment, platform);
+        reasons += missing(environment, platform, failures);
     }
     return reasons;
 }

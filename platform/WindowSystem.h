@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PlatformFailure.h"
+
 #include <QByteArray>
 #include <QList>
 
@@ -32,8 +34,11 @@ struct DisplayEnvironment
 QList<QByteArray> PlatformsToTry(const DisplayEnvironment &environment);
 
 // Names what is missing when none of `platforms` could be started, for one
-// line on standard error.
-std::string WhatIsMissing(
-    const DisplayEnvironment &environment, const QList<QByteArray> &platforms);
+// line on standard error: for each, the display that does not answer or
+// refused the connection, or the window system that is not there or could
+// not be loaded, as `failures` tell (a window system they do not name is
+// taken for one whose display does not answer).
+std::string WhatIsMissing(const DisplayEnvironment &environment, const QList<QByteArray> &platforms,
+    const PlatformFailures &failures = {});
 
 } // namespace platform

@@ -3,21 +3,25 @@
 #include "ErrorBoxWatcher.h"
 #include "ShownForm.h"
 
+#include "platform/CaretBlink.h"
 #include "platform/FormLoadError.h"
 #include "platform/TApplication.h"
+#include "platform/TEdit.h"
 #include "ui/Unit1.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QMenu>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
-#include <limits>
 #include <memory>
 #include <new>
 #include <utility>
@@ -655,13 +659,73 @@ private slots:
         QCOMPARE(Form1->Edit1->text().size(), 100000); // the field keeps every character
     }
 
-    void fieldsTakeTextOfAnyLength()
+    void fieldsTakeTextFarBeyondQtsLimit()
     {
-        QCOMPARE(Form1->Edit1->maxLength(), std::numeric_limits<int>::max());
+        QCOMPARE(Form1->Edit1->maxLength(), platform::TEdit::LongestText);
         const QString longText(40000, u'1');
         Form1->Edit1->setFocus(Qt::OtherFocusReason);
         Form1->Edit1->insert(longText);
         QCOMPARE(Form1->Edit1->text(), longText);
+    }
+
+    void aPasteLongerThanTheLimitIsCutThere_data()
+    {
+        QTest::addColumn<QString>("by");
+        QTest::newRow("keys") << "keys";
+        QTest::newRow("context menu") << "context menu";
+        QTest::newRow("middle button") << "middle button";
+    }
+
+    // Every way to paste takes what fits and leaves out the rest, at once.
+    void aPasteLongerThanTheLimitIsCutThere()
+    {
+        QFETCH(QString, by);
+        QLineEdit *field = Form1->Edit1;
+        field->setFocus(Qt::OtherFocusReason);
+        field->setText(QStringLiteral("12"));
+        const QString pasted = QString(platform::TEdit::LongestText, u'7') + QStringLiteral("89");
+        const QClipboard::Mode mode
+            = by == QLatin1String("middle button") ? QClipboard::Selection : QClipboard::Clipboard;
+        QGuiApplication::clipboard()->setText(pasted, mode);
+        if (by == QLatin1String("keys")) {
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        } else if (by == QLatin1String("middle button")) {
+            QTest::mouseClick(field, Qt::MiddleButton);
+        } else {
+            const QPoint at = field->rect().center();
+            QContextMenuEvent menuRequest(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+            QCoreApplication::sendEvent(field, &menuRequest);
+            QMenu *menu = nullptr;
+            QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+            QAction *paste = nullptr;
+            for (QAction *action : menu->actions()) {
+                if (action->text().startsWith(QLatin1String("&Paste")))
+                    paste = action;
+            }
+            QVERIFY(paste);
+            paste->trigger();
+            menu->close();
+        }
+        QCOMPARE(field->text().size(), platform::TEdit::LongestText);
+        QCOMPARE(
+            field->text(), QStringLiteral("12") + pasted.left(platform::TEdit::LongestText - 2));
+        QGuiApplication::clipboard()->clear(mode);
+    }
+
+    void caretStopsBlinkingWhenLeftAlone()
+    {
+        QStyleHints *hints = QGuiApplication::styleHints();
+        Form1->Edit1->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(Form1->Edit1, Qt::Key_1);
+        const int blinking = hints->cursorFlashTime();
+        QVERIFY(blinking > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            hints->cursorFlashTime(), 0, 3 * platform::CaretBlinkMilliseconds);
+        // Any key, click or focus in a field makes it blink again.
+        QTest::keyClick(Form1->Edit1, Qt::Key_2);
+        QCOMPARE(hints->cursorFlashTime(), blinking);
+        QTest::mouseClick(Form1->Edit2, Qt::LeftButton);
+        QCOMPARE(hints->cursorFlashTime(), blinking);
     }
 
     void fieldsSelectAllWhenFocusedAnew_data()

@@ -2,16 +2,20 @@
 // starts it, and driven through the X server.
 
 #include "ProgramProcess.h"
+#include "SessionBusStandIns.h"
 #include "XDisplay.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using namespace programprocess;
 
@@ -20,6 +24,58 @@ namespace {
 const QString programPath = QStringLiteral(WEIGHT_PROGRAM);
 const QString brokenProgramPath = QStringLiteral(BROKEN_FORM_PROGRAM);
 const QString foreignExceptionProgramPath = QStringLiteral(FOREIGN_EXCEPTION_PROGRAM);
+
+// An X server of its own that lets in only clients with its cookie, as every
+// desktop's does; XAUTHORITY names the file that holds the cookie.
+class CookieDisplay
+{
+public:
+    CookieDisplay()
+    {
+        const QString cookie
+            = QString::number(QRandomGenerator::global()->generate64(), 16).rightJustified(16, u'0')
+            + QString::number(QRandomGenerator::global()->generate64(), 16)
+                  .rightJustified(16, u'0');
+        // The server takes every cookie in the file whatever display it is
+        // filed under; the client looks for its own display's, added once
+        // the server has said which it is.
+        if (!addCookie(QStringLiteral(":0"), cookie))
+            return;
+        server.start(QStringLiteral("Xvfb"),
+            {"-displayfd", "1", "-auth", authority(), "-screen", "0", "640x480x24", "-nolisten",
+                "tcp"});
+        if (!server.waitForStarted())
+            return;
+        while (!server.canReadLine() && server.waitForReadyRead(10000)) { }
+        const QString number = QString::fromLatin1(server.readLine()).trimmed();
+        if (!number.isEmpty() && addCookie(u':' + number, cookie))
+            name = u':' + number;
+    }
+    ~CookieDisplay()
+    {
+        server.kill();
+        server.waitForFinished();
+    }
+    CookieDisplay(const CookieDisplay &) = delete;
+    CookieDisplay &operator=(const CookieDisplay &) = delete;
+
+    // Empty when the server did not start.
+    QString display() const { return name; }
+    QString authority() const { return folder.filePath(QStringLiteral("Xauthority")); }
+
+private:
+    bool addCookie(const QString &display, const QString &cookie)
+    {
+        QProcess xauth;
+        xauth.start(QStringLiteral("xauth"),
+            {"-f", authority(), "add", display, "MIT-MAGIC-COOKIE-1", cookie});
+        return xauth.waitForFinished() && xauth.exitCode() == 0;
+    }
+
+    QTemporaryDir folder;
+    QProcess server;
+    QString name;
+};
 
 } // namespace
 
@@ -100,6 +156,130 @@ private slots:
         const Ended end = closeAndWaitForEnd(program, window);
         QCOMPARE(end.code, 0);
     }
+
+    void whatKeepsItFromStartingIsNamed_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("authority");
+        QTest::addColumn<QString>("missing");
+        // The display, %1 below, is one that wants its cookie; "cookie" is
+        // the file that holds it.
+        QTest::newRow("display wants a cookie, given none")
+            << "xcb"
+            << "/dev/null"
+            << "the X display '%1' refused the connection: Authorization required, but no "
+               "authorization protocol specified";
+        QTest::newRow("display given its cookie") << "xcb"
+                                                  << "cookie"
+                                                  << "";
+        QTest::newRow("plug-in cannot be loaded")
+            << "unloadable"
+            << "cookie"
+            << "the window system 'unloadable' could not be loaded: Cannot load "
+               "library " UNLOADABLE_PLATFORM_FOLDER
+               "/libunloadable_platform.so: (libmissing_dependency.so: "
+               "cannot open shared object file: No such file or directory)";
+        QTest::newRow("plug-in not there") << "nosuch"
+                                           << "cookie"
+                                           << "the window system 'nosuch' is not installed";
+    }
+
+    void whatKeepsItFromStartingIsNamed()
+    {
+        QFETCH(QString, platform);
+        QFETCH(QString, authority);
+        QFETCH(QString, missing);
+        const CookieDisplay server;
+        QVERIFY2(!server.display().isEmpty(), "Xvfb with an authority file did not start");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), server.display());
+        environment.insert(QStringLiteral("XAUTHORITY"),
+            authority == QLatin1String("cookie") ? server.authority() : authority);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM_PLUGIN_PATH"),
+            QStringLiteral(UNLOADABLE_PLATFORM_FOLDER));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(programPath);
+        if (missing.isEmpty()) {
+            const xcb_window_t window
+                = waitForWindow(program, QStringLiteral("^Кварбел$"), environment);
+            // The server lets the program in with the cookie: the refusal
+            // above is about the cookie alone.
+            QVERIFY(window);
+            program.kill();
+            program.waitForFinished();
+            return;
+        }
+        const Ended end = waitForEnd(program);
+        QVERIFY(end.ended);
+        QCOMPARE(end.status, QProcess::NormalExit);
+        QCOMPARE(end.code, 1);
+        QCOMPARE(end.standardError,
+            programPath + QStringLiteral(": cannot start: ")
+                + QString(missing).replace(QStringLiteral("%1"), server.display()) + u'\n');
+    }
+
+    void whateverTheSessionBusDoesTheWindowComesUp_data()
+    {
+        QTest::addColumn<QString>("bus");
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("socket that never answers") << "silent socket" << true;
+        QTest::newRow("stopped daemon") << "stopped daemon" << true;
+        QTest::newRow("the session's bus") << "session" << false;
+        QTest::newRow("gone") << "unix:path=/nonexistent/bus" << false;
+        QTest::newRow("garbage") << "garbage" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void whateverTheSessionBusDoesTheWindowComesUp()
+    {
+        QFETCH(QString, bus);
+        QFETCH(bool, silent);
+        std::optional<SilentSocket> silentSocket;
+        std::optional<StoppedBus> stoppedBus;
+        QString address = bus;
+        if (bus == QLatin1String("silent socket"))
+            address = QString::fromStdString(silentSocket.emplace().address());
+        else if (bus == QLatin1String("stopped daemon"))
+            address = QString::fromStdString(stoppedBus.emplace().address());
+        else if (bus == QLatin1String("session"))
+            address = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+        QVERIFY2(!address.isEmpty() || bus.isEmpty(), "the bus of this row could not be made");
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+        // Under LeakSanitizer, what the libraries keep is suppressed, and
+        // the count of suppressions would be printed at exit.
+        const QString leakOptions = environment.value(QStringLiteral("LSAN_OPTIONS"));
+        environment.insert(QStringLiteral("LSAN_OPTIONS"),
+            leakOptions + (leakOptions.isEmpty() ? "" : ":") + "print_suppressions=0");
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(programPath);
+        const xcb_window_t window = waitForWindow(program, QStringLiteral("^Кварбел$"));
+        QVERIFY(window);
+        // The window works: Return on OK brings the box for the empty weight.
+        QTRY_COMPARE(run(QStringLiteral("xdotool"), {"getwindowfocus"}).toUInt(), window);
+        run(QStringLiteral("xdotool"), {"key", "Return"});
+        XDisplay display(qgetenv("DISPLAY"));
+        xcb_window_t box = 0;
+        QTRY_VERIFY(
+            (box = display.clientWindow(program.processId(), QStringLiteral("weight"))) != 0);
+        pressKeysIn(box, {"Return"});
+        const Ended end = closeAndWaitForEnd(program, window);
+        QVERIFY2(end.ended, qPrintable(end.standardError));
+        QCOMPARE(end.code, 0);
+
+        // One line says what became of accessibility, and only when the bus
+        // did not answer; nothing else is said, Qt's messages held while the
+        // window system started included.
+        const QString expected = silent ? programPath + QStringLiteral(": the session bus '")
+                + address + QStringLiteral("' does not answer; running without accessibility\n")
+                                        : QString();
+        QCOMPARE(end.standardError, expected);
+    }
+
 
     // An error leaving the main block, a form that cannot be created or
     // something thrown that is not a std::exception, is shown in the box

@@ -1,0 +1,6 @@
+// A library the unloadable window-system plug-in needs, built where the
+// dynamic loader never looks.
+int MissingDependency()
+{
+    return 1;
+}
