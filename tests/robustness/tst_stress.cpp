@@ -3,7 +3,7 @@
 
 #include "ShownForm.h"
 
-#include "platform/TApplication.h"
+#include "controls/TApplication.h"
 #include "ui/Unit1.h"
 
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "ShownForm.h"
 
-#include "platform/TApplication.h"
+#include "controls/TApplication.h"
 #include "ui/Unit1.h"
 
 #include <QAccessible>
@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-using platform::Application;
+using controls::Application;
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include "ErrorBoxWatcher.h"
 #include "ShownForm.h"
 
-#include "platform/CaretBlink.h"
-#include "platform/FormLoadError.h"
-#include "platform/TApplication.h"
-#include "platform/TEdit.h"
+#include "controls/CaretBlink.h"
+#include "controls/FormLoadError.h"
+#include "controls/TApplication.h"
+#include "controls/TEdit.h"
 #include "ui/Unit1.h"
 
 #include <QAccessible>
@@ -26,8 +26,8 @@
 #include <new>
 #include <utility>
 
-using platform::Application;
-using platform::TApplication;
+using controls::Application;
+using controls::TApplication;
 
 Q_DECLARE_METATYPE(Qt::Key)
 Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
@@ -53,7 +53,7 @@ QRect inkOf(const QImage &image, const QColor &colour)
 }
 
 // The panel's area inside its outer and inner bevel.
-QRect insideTheBevels(const platform::TPanel *panel)
+QRect insideTheBevels(const controls::TPanel *panel)
 {
     const int inset = 2 * panel->BevelWidth();
     return panel->rect().adjusted(inset, inset, -inset, -inset);
@@ -180,8 +180,8 @@ private slots:
             QCOMPARE(w->font().pixelSize(), 11);
             QVERIFY(!w->font().bold());
         }
-        QCOMPARE(Form1->Panel1->BevelOuter(), platform::TPanel::bvSpace);
-        QCOMPARE(Form1->Panel1->BevelInner(), platform::TPanel::bvRaised);
+        QCOMPARE(Form1->Panel1->BevelOuter(), controls::TPanel::bvSpace);
+        QCOMPARE(Form1->Panel1->BevelInner(), controls::TPanel::bvRaised);
         QCOMPARE(Form1->Panel1->BevelWidth(), 3);
         QCOMPARE(Form1->Panel1->palette().color(QPalette::WindowText), fuchsia);
         QCOMPARE(Form1->Panel1->font().pixelSize(), 11);
@@ -212,10 +212,8 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(Form1));
         } else {
             TApplication application(QCoreApplication::applicationFilePath());
-            Application = &application;
             TBrokenForm *broken = nullptr;
-            QVERIFY_THROWS_EXCEPTION(platform::EFormLoadError, application.CreateForm(broken));
-            Application = nullptr;
+            QVERIFY_THROWS_EXCEPTION(controls::EFormLoadError, application.CreateForm(broken));
         }
         QCOMPARE(QApplication::font(), system);
         const QWidget later;
@@ -590,7 +588,7 @@ private slots:
         Form1->Edit1->setText(QStringLiteral("80"));
         Form1->Edit2->setText(QStringLiteral("170"));
         // OK fails the first time as the row says, and then works as designed.
-        const platform::TNotifyEvent designed = Form1->Button1->OnClick;
+        const controls::TNotifyEvent designed = Form1->Button1->OnClick;
         bool failed = false;
         Form1->Button1->OnClick = [&failed, fail, designed](QObject *sender) {
             if (!std::exchange(failed, true))
@@ -661,7 +659,7 @@ private slots:
 
     void fieldsTakeTextFarBeyondQtsLimit()
     {
-        QCOMPARE(Form1->Edit1->maxLength(), platform::TEdit::LongestText);
+        QCOMPARE(Form1->Edit1->maxLength(), controls::TEdit::LongestText);
         const QString longText(40000, u'1');
         Form1->Edit1->setFocus(Qt::OtherFocusReason);
         Form1->Edit1->insert(longText);
@@ -683,7 +681,7 @@ private slots:
         QLineEdit *field = Form1->Edit1;
         field->setFocus(Qt::OtherFocusReason);
         field->setText(QStringLiteral("12"));
-        const QString pasted = QString(platform::TEdit::LongestText, u'7') + QStringLiteral("89");
+        const QString pasted = QString(controls::TEdit::LongestText, u'7') + QStringLiteral("89");
         const QClipboard::Mode mode
             = by == QLatin1String("middle button") ? QClipboard::Selection : QClipboard::Clipboard;
         QGuiApplication::clipboard()->setText(pasted, mode);
@@ -706,9 +704,9 @@ private slots:
             paste->trigger();
             menu->close();
         }
-        QCOMPARE(field->text().size(), platform::TEdit::LongestText);
+        QCOMPARE(field->text().size(), controls::TEdit::LongestText);
         QCOMPARE(
-            field->text(), QStringLiteral("12") + pasted.left(platform::TEdit::LongestText - 2));
+            field->text(), QStringLiteral("12") + pasted.left(controls::TEdit::LongestText - 2));
         QGuiApplication::clipboard()->clear(mode);
     }
 
@@ -720,7 +718,7 @@ private slots:
         const int blinking = hints->cursorFlashTime();
         QVERIFY(blinking > 0);
         QTRY_COMPARE_WITH_TIMEOUT(
-            hints->cursorFlashTime(), 0, 3 * platform::CaretBlinkMilliseconds);
+            hints->cursorFlashTime(), 0, 3 * controls::CaretBlinkMilliseconds);
         // Any key, click or focus in a field makes it blink again.
         QTest::keyClick(Form1->Edit1, Qt::Key_2);
         QCOMPARE(hints->cursorFlashTime(), blinking);

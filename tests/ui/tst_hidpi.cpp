@@ -5,7 +5,7 @@
 #include "DesignedLayout.h"
 #include "ShownForm.h"
 
-#include "platform/TApplication.h"
+#include "controls/TApplication.h"
 #include "ui/Unit1.h"
 
 #include <QTest>
