@@ -146,7 +146,7 @@ private slots:
     {
         // No window manager runs under the tests, so the frame is empty and
         // the outer size is the client size.
-        QCOMPARE(Form1->frameGeometry(), QRect(251, 151, 386, 287));
+        QCOMPARE(Form1->frameGeometry(), designed::Window);
     }
 
     void labelsSizeThemselvesToTheirCaptions()
@@ -166,8 +166,8 @@ private slots:
 
     void coloursAndFontsMatchTheDesign()
     {
-        QCOMPARE(Form1->palette().color(QPalette::Window), QColor(166, 202, 240));
-        const QColor fuchsia(255, 0, 255);
+        QCOMPARE(Form1->palette().color(QPalette::Window), QColor(designed::SkyBlue));
+        const QColor fuchsia(designed::Fuchsia);
         for (QWidget *w :
             {static_cast<QWidget *>(Form1->Label1), static_cast<QWidget *>(Form1->Label2)}) {
             QCOMPARE(w->palette().color(QPalette::WindowText), fuchsia);
@@ -264,7 +264,7 @@ private slots:
     void captionIsCentredInsideTheBevels()
     {
         Form1->Panel1->SetCaption("Ваш вес оптимален");
-        const QRect ink = inkOf(Form1->Panel1->grab().toImage(), QColor(255, 0, 255));
+        const QRect ink = inkOf(Form1->Panel1->grab().toImage(), QColor(designed::Fuchsia));
         const QRect inside = insideTheBevels(Form1->Panel1);
         const int left = ink.left() - inside.left(), right = inside.right() - ink.right();
         const int above = ink.top() - inside.top(), below = inside.bottom() - ink.bottom();
@@ -295,7 +295,7 @@ private slots:
         font.setPixelSize(pixelSize);
         Form1->Panel1->setFont(font);
         Form1->Panel1->SetCaption(caption.toStdString());
-        const QRect ink = inkOf(Form1->Panel1->grab().toImage(), QColor(255, 0, 255));
+        const QRect ink = inkOf(Form1->Panel1->grab().toImage(), QColor(designed::Fuchsia));
         const QRect inside = insideTheBevels(Form1->Panel1);
         // The text reaches the inner edges where it is cut, but never the
         // bevels.
@@ -332,7 +332,7 @@ private slots:
             Form1->resize(900, 700);
         // Without a window manager nothing enlarges a maximized window, but
         // its state changes all the same.
-        QTRY_VERIFY(Form1->width() > 386 || Form1->isMaximized());
+        QTRY_VERIFY(Form1->width() > designed::Window.width() || Form1->isMaximized());
         for (qsizetype i = 0; i < controls.size(); ++i)
             QCOMPARE(controls[i]->geometry(), before[i]);
     }
@@ -360,7 +360,7 @@ private slots:
             QVERIFY(!QApplication::windowIcon().isNull());
         QVERIFY(QTest::qWaitForWindowExposed(Form1) || state == Qt::WindowMinimized);
         QCOMPARE(Form1->windowState(), state);
-        QCOMPARE(Form1->Panel1->geometry(), QRect(160, 184, 201, 41));
+        QCOMPARE(Form1->Panel1->geometry(), designed::geometryOf(QStringLiteral("Panel1")));
         // Shown or minimized, the window gets the program's icon.
         QTRY_VERIFY(!Form1->windowHandle()->icon().isNull());
     }
