@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaObject>
 #include <QPointer>
 
 class QWidget;
@@ -23,6 +24,11 @@ namespace platform {
 //   (WindowDoesNotAcceptFocus): a window manager that activates the window
 //   clicked (KWin does, modal box or not) leaves the box active then, and
 //   without a window manager a click activates nothing.
+//   On Wayland the compositor activates what is clicked, and no window can
+//   refuse it; as the owner is activated, the program hands the activation
+//   straight on to the box (xdg_activation_v1, with the click's serial). A
+//   compositor without that protocol (Weston 10) leaves the keyboard with
+//   the owner.
 // - An error box closing: a window manager or compositor gives the
 //   activation back to the window the box came from, and Qt the focus to
 //   its control. Only on X11 without a window manager does the program do
@@ -40,7 +46,7 @@ void ReactivateAfterBox(QWidget *previouslyActive);
 class BoxKeepsKeyboard
 {
 public:
-    BoxKeepsKeyboard() = default;
+    explicit BoxKeepsKeyboard(QWidget &box);
     ~BoxKeepsKeyboard();
     BoxKeepsKeyboard(const BoxKeepsKeyboard &) = delete;
     BoxKeepsKeyboard &operator=(const BoxKeepsKeyboard &) = delete;
@@ -52,7 +58,9 @@ public:
     void Release();
 
 private:
+    QWidget &box;
     QPointer<QWindow> ownerWindow;
+    QMetaObject::Connection relay;
     bool held = false;
 };
 

@@ -19,7 +19,7 @@ public:
     void setVisible(bool visible) override;
 
 private:
-    BoxKeepsKeyboard keyboard;
+    BoxKeepsKeyboard keyboard{*this};
 };
 
 } // namespace platform
