@@ -135,7 +135,7 @@ kwin-wayland)
     mkdir -p "$work/bin"
     cp /usr/bin/kwin_wayland "$work/bin/kwin_wayland"
     "$work/bin/kwin_wayland" --x11-display "$DISPLAY" --socket wayland-test --xwayland \
-        --width 1024 --height 768 --no-lockscreen --no-global-shortcuts --no-kactivities \
+        --width 1024 --height 768 --no-lockscreen --no-kactivities \
         "$work/announce.sh" >"$work/wm.log" 2>&1 &
     ;;
 mutter-wayland)
@@ -180,6 +180,12 @@ kwin-wayland | mutter-wayland | sway)
     [ "$desktop" = sway ] && WAYLAND_DISPLAY=$compositorDir/$WAYLAND_DISPLAY
     XWAYLAND_DISPLAY=$(announced DISPLAY)
     export WAYLAND_DISPLAY XWAYLAND_DISPLAY
+    # Mutter's XWayland lets in only the clients that hold its cookie; the
+    # Xvfb asks for none.
+    if [ -n "$(announced XAUTHORITY)" ]; then
+        XAUTHORITY=$(announced XAUTHORITY)
+        export XAUTHORITY
+    fi
     # The compositor's window takes the keyboard, and the pointer starts
     # outside it.
     waitFor "the compositor's window" compositorWindowShown
