@@ -392,6 +392,10 @@ private slots:
         const QRect owner = outerGeometry();
         pressKeys({"Return"});
         QTRY_VERIFY_WITH_TIMEOUT(isActive(errorBox()), 10000);
+        // Once the compositor has acted on every request: Qt 6.4 asks for
+        // the owner's activation too, whenever its focus object changes, and
+        // the box takes it back.
+        QVERIFY(settled<bool>([this] { return isActive(errorBox()) && !isActive(mainFrame()); }));
         QVERIFY(!isActive(mainFrame()));
 
         if (promised.boxPlace == BoxPlace::CompositorsChoice) {
