@@ -75,6 +75,9 @@ request into a red urgency border on the box; the keys go to the owner,
 which the box disables, until the box is clicked. With
 `focus_on_window_activation focus` in the user's configuration the box
 keeps the keyboard as elsewhere.
+On every compositor the program on Wayland gives its window and its box
+the desktop entry's app id; a shell shows the entry's name and icon for
+them only once the entry is installed.
 )";
 
 QString cell(bool kept, const char *note)
