@@ -1,11 +1,11 @@
 #include "platform/TApplication.h"
 
+#include "platform/ActivationPolicy.h"
 #include "platform/ErrorBox.h"
 #include "platform/ErrorMessage.h"
 #include "platform/FormAccessibility.h"
 #include "platform/ScreenReaderWatch.h"
 #include "platform/Title.h"
-#include "platform/WindowManager.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -102,7 +102,7 @@ void TApplication::ShowMainForm(int showCommand)
         switch (showCommand) {
         case ShowMaximized:
             mainForm->showMaximized();
-            mainForm->activateWindow();
+            ActivateShownWindow(*mainForm);
             break;
         case ShowMinimizedNoActivate:
             // Nothing is painted before the window is restored, so its icon
@@ -112,9 +112,7 @@ void TApplication::ShowMainForm(int showCommand)
             break;
         default:
             mainForm->show();
-            // Where no window manager activates new windows, the program
-            // does, so that the keyboard works at once.
-            mainForm->activateWindow();
+            ActivateShownWindow(*mainForm);
             break;
         }
     }
@@ -136,14 +134,7 @@ void TApplication::ShowException(const std::exception &error)
 
     ErrorBox box(title, ShortenedForDisplay(MessageWithFullStop(error.what())), mainForm);
     box.exec();
-
-    // A window manager gives the activation back as the box goes, and Qt
-    // the focus with it, to the control of the window that had it. Without
-    // one nobody does, so the program does. Not both: asking for it while a
-    // window manager is handing it over can leave the keyboard with no window
-    // (Weston's X11 window manager takes its time).
-    if (previouslyActive && !WindowManagerRuns())
-        previouslyActive->activateWindow();
+    ReactivateAfterBox(previouslyActive);
 }
 
 } // namespace platform
