@@ -1,7 +1,5 @@
 #include "controls/ErrorBox.h"
 
-#include <QWindow>
-
 namespace controls {
 
 ErrorBox::ErrorBox(const QString &title, const QString &text, QWidget *owner)
@@ -10,32 +8,17 @@ ErrorBox::ErrorBox(const QString &title, const QString &text, QWidget *owner)
     setTextFormat(Qt::PlainText);
 }
 
-ErrorBox::~ErrorBox()
-{
-    OwnerTakesFocus(true);
-}
-
 void ErrorBox::setVisible(bool visible)
 {
     if (visible) {
         QMessageBox::setVisible(true);
-        if (QWidget *owner = parentWidget())
-            ownerWindow = owner->window()->windowHandle();
-        OwnerTakesFocus(false);
+        keyboard.Hold(parentWidget());
     } else {
         // Before the box is hidden: the window manager picks the window to
         // activate next as the box disappears.
-        OwnerTakesFocus(true);
+        keyboard.Release();
         QMessageBox::setVisible(false);
     }
-}
-
-void ErrorBox::OwnerTakesFocus(bool takes)
-{
-    if (!ownerWindow || ownerHeld == !takes)
-        return;
-    ownerHeld = !takes;
-    ownerWindow->setFlag(Qt::WindowDoesNotAcceptFocus, !takes);
 }
 
 } // namespace controls

@@ -6,9 +6,9 @@
 #include "controls/FormAccessibility.h"
 #include "controls/ProgramIcon.h"
 #include "controls/Title.h"
+#include "desktop/ActivationPolicy.h"
 #include "desktop/DesktopIdentity.h"
 #include "desktop/ScreenReaderWatch.h"
-#include "desktop/WindowManager.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -89,7 +89,7 @@ void TApplication::ShowMainForm(int showCommand)
         switch (showCommand) {
         case ShowMaximized:
             mainForm->showMaximized();
-            mainForm->activateWindow();
+            desktop::ActivateShownWindow(*mainForm);
             break;
         case ShowMinimizedNoActivate:
             // Nothing is painted before the window is restored, so its icon
@@ -99,9 +99,7 @@ void TApplication::ShowMainForm(int showCommand)
             break;
         default:
             mainForm->show();
-            // Where no window manager activates new windows, the program
-            // does, so that the keyboard works at once.
-            mainForm->activateWindow();
+            desktop::ActivateShownWindow(*mainForm);
             break;
         }
     }
@@ -123,14 +121,7 @@ void TApplication::ShowException(const std::exception &error)
 
     ErrorBox box(title, ShortenedForDisplay(MessageWithFullStop(error.what())), mainForm);
     box.exec();
-
-    // A window manager gives the activation back as the box goes, and Qt
-    // the focus with it, to the control of the window that had it. Without
-    // one nobody does, so the program does. Not both: asking for it while a
-    // window manager is handing it over can leave the keyboard with no window
-    // (Weston's X11 window manager takes its time).
-    if (previouslyActive && !desktop::WindowManagerRuns())
-        previouslyActive->activateWindow();
+    desktop::ReactivateAfterBox(previouslyActive);
 }
 
 } // namespace controls

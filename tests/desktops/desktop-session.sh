@@ -7,9 +7,10 @@
 #   desktop-session.sh DESKTOP COMMAND [ARGUMENT...]
 #
 # DESKTOP is one of openbox, xfwm4, metacity, kwin, mutter (X11 window
-# managers on the Xvfb) or weston (Weston in a window of the Xvfb, so that
-# keys and clicks can be sent to it, with XWayland). The command sees
-# DESKTOP, DISPLAY (the Xvfb), and for weston WAYLAND_DISPLAY and
+# managers on the Xvfb), or a Wayland compositor in a window of the Xvfb,
+# with XWayland: weston, kwin-wayland, mutter-wayland or sway. Keys and
+# clicks sent to the Xvfb reach the compositor as a real seat's. The command
+# sees DESKTOP, DISPLAY (the Xvfb), and for a compositor WAYLAND_DISPLAY and
 # XWAYLAND_DISPLAY. Nothing of the caller's own session reaches it.
 set -euo pipefail
 
@@ -83,6 +84,29 @@ windowManagerRunning() {
     [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME | grep -q '= "'
 }
 
+# A Wayland compositor runs this once its socket and XWayland are up; it
+# leaves the compositor's environment in $compositorDir/announced, to say
+# where they are, and stays until the session's files are gone (compositors
+# start it in a session of its own, out of reach of the stop below).
+compositorDir=$work/compositor
+mkdir -m 700 "$compositorDir"
+cat >"$work/announce.sh" <<SCRIPT
+#!/bin/sh
+env >"$compositorDir/announced.tmp" && mv "$compositorDir/announced.tmp" "$compositorDir/announced"
+while [ -d "$compositorDir" ]; do sleep 1; done
+SCRIPT
+chmod 755 "$work/announce.sh"
+announced() {
+    sed -n "s/^$1=//p" "$compositorDir/announced"
+}
+compositorWindowShown() {
+    [ -n "$(compositorWindow)" ]
+}
+# The compositor's window is the only one on the Xvfb.
+compositorWindow() {
+    xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p' | head -n 1
+}
+
 case $desktop in
 openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
 xfwm4) xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
@@ -103,10 +127,40 @@ INI
     weston --config="$work/weston.ini" --backend=x11-backend.so --use-pixman \
         --socket=wayland-test --width=1024 --height=768 >"$work/wm.log" 2>&1 &
     ;;
+kwin-wayland)
+    # The installed kwin_wayland carries a file capability
+    # (cap_sys_resource) that a container does not grant, so it cannot
+    # start here ("Operation not permitted"); a copy without it runs as the installed one would. KWin's
+    # own platform plugin insists on the binary's name.
+    mkdir -p "$work/bin"
+    cp /usr/bin/kwin_wayland "$work/bin/kwin_wayland"
+    "$work/bin/kwin_wayland" --x11-display "$DISPLAY" --socket wayland-test --xwayland \
+        --width 1024 --height 768 --no-lockscreen --no-kactivities \
+        "$work/announce.sh" >"$work/wm.log" 2>&1 &
+    ;;
+mutter-wayland)
+    MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 mutter --wayland --nested \
+        --wayland-display wayland-test --sm-disable -- "$work/announce.sh" >"$work/wm.log" 2>&1 &
+    ;;
+sway)
+    # Sway refuses to run as root, so it runs as nobody, with a runtime
+    # directory of its own; the program reaches its socket by full path.
+    # The configuration is Debian's default, as a new user has it.
+    chmod 755 "$work"
+    chown nobody:nogroup "$compositorDir"
+    { cat /etc/sway/config; echo "exec $work/announce.sh"; } >"$work/sway.config"
+    chmod 644 "$work/sway.config"
+    setpriv --reuid=nobody --regid=nogroup --clear-groups \
+        env -i PATH=/usr/bin:/bin HOME="$compositorDir" XDG_RUNTIME_DIR="$compositorDir" \
+        DISPLAY="$DISPLAY" \
+        WLR_BACKENDS=x11 WLR_X11_OUTPUTS=1 WLR_RENDERER=pixman \
+        sway -c "$work/sway.config" >"$work/wm.log" 2>&1 &
+    ;;
 *) fail "unknown desktop" ;;
 esac
 
-if [ "$desktop" = weston ]; then
+case $desktop in
+weston)
     waitFor "the Wayland socket" test -S "$XDG_RUNTIME_DIR/wayland-test"
     waitFor "XWayland" grep -q 'xserver listening on display' "$work/wm.log"
     export WAYLAND_DISPLAY=wayland-test
@@ -118,9 +172,30 @@ if [ "$desktop" = weston ]; then
     # The pointer starts outside it, so that it enters Weston's window when
     # moved there, as a user's mouse would.
     xdotool mousemove 1279 1023
-else
+    ;;
+kwin-wayland | mutter-wayland | sway)
+    waitFor "the compositor" test -s "$compositorDir/announced"
+    WAYLAND_DISPLAY=$(announced WAYLAND_DISPLAY)
+    # Sway's socket is in its own runtime directory.
+    [ "$desktop" = sway ] && WAYLAND_DISPLAY=$compositorDir/$WAYLAND_DISPLAY
+    XWAYLAND_DISPLAY=$(announced DISPLAY)
+    export WAYLAND_DISPLAY XWAYLAND_DISPLAY
+    # Mutter's XWayland lets in only the clients that hold its cookie; the
+    # Xvfb asks for none.
+    if [ -n "$(announced XAUTHORITY)" ]; then
+        XAUTHORITY=$(announced XAUTHORITY)
+        export XAUTHORITY
+    fi
+    # The compositor's window takes the keyboard, and the pointer starts
+    # outside it.
+    waitFor "the compositor's window" compositorWindowShown
+    xdotool windowfocus --sync "$(compositorWindow)"
+    xdotool mousemove 1279 1023
+    ;;
+*)
     waitFor "the window manager" windowManagerRunning
-fi
+    ;;
+esac
 
 "$@" || commandStatus=$?
 exit "$commandStatus"

@@ -3,11 +3,14 @@
 // run of this test), driven with the keyboard and the mouse through that
 // desktop, and read back as a screen reader and the window manager see it.
 //
-// DESKTOP names the desktop; PROGRAM_ON says, for Weston, whether the
-// program runs natively on Wayland ("wayland") or is offered XWayland too
-// ("xwayland"), where it is expected to choose X11.
+// DESKTOP_TEST names the test's row in the table of what each desktop
+// promises (DesktopPromises.cpp): the desktop, and whether the program runs
+// natively on its compositor or is offered XWayland too, where it is
+// expected to choose X11.
 
 #include "AtSpi.h"
+#include "DesignedLayout.h"
+#include "DesktopPromises.h"
 #include "ProgramProcess.h"
 #include "XDisplay.h"
 
@@ -15,12 +18,14 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
+using namespace desktops;
 using namespace programprocess;
 
 namespace {
@@ -29,8 +34,8 @@ const QString programPath = QStringLiteral(WEIGHT_PROGRAM);
 const QString caption = QStringLiteral("Кварбел");
 // The program's title, from its file name, captions its error boxes.
 const QString boxTitle = QStringLiteral("weight");
-const QRect designedOuter(251, 151, 386, 287);
-const QRgb skyBlue = qRgb(166, 202, 240);
+const QRect designedOuter = designed::Window;
+const QRgb skyBlue = designed::SkyBlue;
 
 // Waits until `value` has stayed the same for a while, so that what a
 // window manager does in answer to an input has happened before the state
@@ -54,9 +59,19 @@ template <class Value> Value settled(const std::function<Value()> &value)
     return last;
 }
 
+// Whether two pixels differ by more than the rounding of a compositor that
+// draws a gradient again in other pieces (mutter's background).
+bool differs(QRgb one, QRgb other)
+{
+    constexpr int Rounding = 12;
+    return qAbs(qRed(one) - qRed(other)) > Rounding || qAbs(qGreen(one) - qGreen(other)) > Rounding
+        || qAbs(qBlue(one) - qBlue(other)) > Rounding;
+}
+
 // The bounding box of the on-screen window around the point `inside`: all
-// the pixels connected to it that are not the black desktop.
-QRect windowAround(const QImage &screen, QPoint inside)
+// the pixels connected to it that differ from the desktop as it was before
+// the program started.
+QRect windowAround(const QImage &screen, const QImage &desktop, QPoint inside)
 {
     if (!screen.rect().contains(inside))
         return {};
@@ -71,7 +86,7 @@ QRect windowAround(const QImage &screen, QPoint inside)
         for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
             const QPoint next = point + step;
             if (screen.rect().contains(next) && !seen.pixelIndex(next)
-                && (screen.pixel(next) & 0xffffff) != 0) {
+                && differs(screen.pixel(next), desktop.pixel(next))) {
                 seen.setPixel(next, 1);
                 todo.append(next);
             }
@@ -94,6 +109,37 @@ QRect skyBlueArea(const QImage &screen)
     return area;
 }
 
+// The middle of the error box's stop icon, the one red on the screen; none
+// while it is not there.
+std::optional<QPoint> stopIcon(const QImage &screen)
+{
+    qint64 x = 0;
+    qint64 y = 0;
+    qint64 count = 0;
+    for (int row = 0; row < screen.height(); ++row) {
+        const auto *line = reinterpret_cast<const QRgb *>(screen.constScanLine(row));
+        for (int column = 0; column < screen.width(); ++column) {
+            if (qRed(line[column]) > 200 && qGreen(line[column]) < 60 && qBlue(line[column]) < 60) {
+                x += column;
+                y += row;
+                ++count;
+            }
+        }
+    }
+    if (count < 20)
+        return std::nullopt;
+    return QPoint(int(x / count), int(y / count));
+}
+
+QString describe(const QRect &rect)
+{
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
+}
+
 } // namespace
 
 class tst_Desktop : public QObject
@@ -101,14 +147,22 @@ class tst_Desktop : public QObject
     Q_OBJECT
 
 private:
-    QString desktop = qEnvironmentVariable("DESKTOP");
-    bool onWayland = qEnvironmentVariable("PROGRAM_ON") == QLatin1String("wayland");
-    bool onWeston = desktop == QLatin1String("weston");
-    // Where the keys and clicks go in: the Xvfb, which for Weston shows
-    // Weston's window.
+    const std::optional<Desktop> row = DesktopForTest(qEnvironmentVariable("DESKTOP_TEST"));
+    const Desktop promised = row.value_or(Desktop{});
+    const bool onWayland = promised.programOn == ProgramOn::Wayland;
+    // A Wayland compositor (started with XWayland) rather than an X11
+    // window manager on the Xvfb.
+    const bool onCompositor = !qEnvironmentVariableIsEmpty("XWAYLAND_DISPLAY");
+    // Where the keys and clicks go in: the Xvfb, which for a compositor
+    // shows the compositor's window.
     QByteArray inputDisplay = qgetenv("DISPLAY");
     // Where the program's X11 windows are, when it has any.
-    QByteArray programDisplay = onWeston ? qgetenv("XWAYLAND_DISPLAY") : qgetenv("DISPLAY");
+    QByteArray programDisplay = onCompositor ? qgetenv("XWAYLAND_DISPLAY") : qgetenv("DISPLAY");
+    // Whether the window's place and size are read from the X server (the
+    // window manager says its frame) or from the screen.
+    const bool frameFromX11 = !onWayland && promised.opening != Opening::CornerClientSized;
+    // The screen before the program started.
+    QImage desktopBefore;
 
     std::unique_ptr<QProcess> program;
     std::unique_ptr<atspi::Reader> reader;
@@ -177,21 +231,42 @@ private:
     // The main window's outer rectangle on the screen.
     QRect outerGeometry()
     {
-        if (!onWeston) {
+        if (frameFromX11) {
             XDisplay display(programDisplay);
             return display.outerGeometry(display.clientWindow(program->processId(), caption));
         }
         const QImage shot = screen();
-        return windowAround(shot, skyBlueArea(shot).center());
+        return windowAround(shot, desktopBefore, skyBlueArea(shot).center());
     }
     QRect clientArea()
     {
-        if (!onWeston) {
+        if (frameFromX11) {
             XDisplay display(programDisplay);
             return display.clientGeometry(display.clientWindow(program->processId(), caption));
         }
         return skyBlueArea(screen());
     }
+
+    // A click on the error box, where its stop icon is.
+    void clickOnTheBox()
+    {
+        std::optional<QPoint> icon;
+        QVERIFY(QTest::qWaitFor([&] { return (icon = stopIcon(screen())).has_value(); }, 10000));
+        clickAt(*icon);
+    }
+
+    // The buttons of a title bar: at these distances from its top-right
+    // corner.
+    QPoint titleBarButton(const QPoint &fromTopRight)
+    {
+        const QRect outer = outerGeometry();
+        return QPoint(outer.right() - fromTopRight.x(), outer.top() + fromTopRight.y());
+    }
+    // Qt's own, and KWin's Breeze decoration's.
+    static constexpr QPoint qtMaximize{38, 15};
+    static constexpr QPoint qtClose{17, 15};
+    static constexpr QPoint breezeMaximize{49, 18};
+    static constexpr QPoint breezeClose{19, 18};
 
     void closeBoxWithReturn()
     {
@@ -202,9 +277,14 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY2(!desktop.isEmpty(), "run through desktop-session.sh, which sets DESKTOP");
+        QVERIFY2(row.has_value(),
+            "run as desktop.<test> (desktop-session.sh), with DESKTOP_TEST naming a row of the "
+            "table of desktops");
+        QCOMPARE(qEnvironmentVariable("DESKTOP"), QString::fromUtf8(promised.session));
         reader = std::make_unique<atspi::Reader>();
         QVERIFY2(reader->isConnected(), "no accessibility bus in this session");
+        // Once the desktop has drawn itself (mutter fades its background in).
+        desktopBefore = settled<QImage>([this] { return screen(); });
     }
 
     void init()
@@ -213,7 +293,12 @@ private slots:
         // The program chooses its window system itself, as for a user.
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
         environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-        if (onWeston) {
+        if (!frameFromX11) {
+            // Windows are found on the screen here: the last run's must
+            // have gone.
+            QTRY_VERIFY_WITH_TIMEOUT(skyBlueArea(screen()).isEmpty(), 10000);
+        }
+        if (onCompositor) {
             if (onWayland) {
                 environment.remove(QStringLiteral("DISPLAY"));
                 // What the program says to the compositor, to check what
@@ -256,14 +341,25 @@ private slots:
 
     void opensFramedWhereDesigned()
     {
-        if (onWayland) {
+        switch (promised.opening) {
+        case Opening::OuterSizeOnly:
             // Wayland lets the compositor place every window; the outer size
             // (with the frame Qt draws itself) is the designed one.
             QTRY_COMPARE(
                 settled<QSize>([this] { return outerGeometry().size(); }), designedOuter.size());
-            return;
+            break;
+        case Opening::ClientSizeOnly: {
+            // The compositor decorates the window and does not say how
+            // much its decoration takes: the client has the designed outer
+            // size, and the decoration comes around it.
+            QTRY_COMPARE(
+                settled<QSize>([this] { return clientArea().size(); }), designedOuter.size());
+            const QRect outer = outerGeometry();
+            QVERIFY2(outer.contains(clientArea()), qPrintable(describe(outer)));
+            QCOMPARE(outer.size(), QSize(386, 324));
+            break;
         }
-        if (onWeston) {
+        case Opening::CornerClientSized: {
             // Weston's X11 window manager says nothing of its frame
             // (_NET_FRAME_EXTENTS), so the client keeps the designed outer
             // size; the frame's corner is where it was designed to be.
@@ -271,53 +367,81 @@ private slots:
             QVERIFY(!display.hasFrameExtents(x11Window(caption)));
             QTRY_COMPARE(clientArea().size(), designedOuter.size());
             QTRY_COMPARE(outerGeometry().topLeft(), designedOuter.topLeft());
-            return;
+            break;
         }
-        QTRY_COMPARE(settled<QRect>([this] { return outerGeometry(); }), designedOuter);
+        case Opening::Tiled:
+            // The compositor's layout gives the window its size.
+            QTRY_VERIFY(clientArea().width() > designedOuter.width() + 200);
+            break;
+        case Opening::Designed:
+            QTRY_COMPARE(settled<QRect>([this] { return outerGeometry(); }), designedOuter);
+            break;
+        }
     }
 
     void startsActiveWithOkFocused()
     {
         QTRY_COMPARE(focusedControl(), QStringLiteral("push button OK"));
-        if (!onWayland) {
+        if (!onWayland && promised.namesActiveWindow) {
             XDisplay display(programDisplay);
-            if (!onWeston)
-                QCOMPARE(display.activeWindow(), x11Window(caption));
+            QCOMPARE(display.activeWindow(), x11Window(caption));
         }
     }
 
     void errorBoxStaysOverItsOwnerAndKeepsTheKeyboard()
     {
+        const QRect owner = outerGeometry();
         pressKeys({"Return"});
         QTRY_VERIFY_WITH_TIMEOUT(isActive(errorBox()), 10000);
+        // Once the compositor has acted on every request: Qt 6.4 asks for
+        // the owner's activation too, whenever its focus object changes, and
+        // the box takes it back.
+        QVERIFY(settled<bool>([this] { return isActive(errorBox()) && !isActive(mainFrame()); }));
         QVERIFY(!isActive(mainFrame()));
 
-        if (onWeston) {
+        if (promised.boxPlace == BoxPlace::CompositorsChoice) {
             // Weston places every top-level window itself, dialogs too, and
             // puts them beside their owner or anywhere, on Wayland and under
             // its X11 window manager alike; the box is still tied to its
             // owner (transient for it), which the keyboard shows below.
-        } else {
+        } else if (!onWayland) {
             XDisplay display(programDisplay);
-            const QRect owner = outerGeometry();
             const QRect box = display.outerGeometry(x11Window(boxTitle));
             QVERIFY2(owner.contains(box.center()),
-                qPrintable(QStringLiteral("box %1,%2 %3x%4 is not over its owner")
-                               .arg(box.x())
-                               .arg(box.y())
-                               .arg(box.width())
-                               .arg(box.height())));
+                qPrintable(QStringLiteral("box %1 is not over its owner").arg(describe(box))));
+        } else {
+            // Wayland tells no client where a window is: the screen shows it.
+            std::optional<QPoint> icon;
+            QTRY_VERIFY((icon = stopIcon(screen())).has_value());
+            const QString where = QStringLiteral("box's icon at %1,%2, owner at %3")
+                                      .arg(icon->x())
+                                      .arg(icon->y())
+                                      .arg(describe(owner));
+            if (promised.boxPlace == BoxPlace::OverOwner)
+                QVERIFY2(owner.contains(*icon), qPrintable(where));
+            else
+                QVERIFY2(icon->y() > owner.bottom(), qPrintable(where));
         }
 
-        // A click on the owner leaves the keyboard with the box.
+        // A click on the owner.
         const QRect client = clientArea();
         clickAt(client.topLeft() + QPoint(12, 12));
-        QVERIFY(settled<bool>([this] { return isActive(errorBox()); }));
-        QVERIFY(!isActive(mainFrame()));
-        if (!onWayland && !onWeston) {
-            XDisplay display(programDisplay);
-            QCOMPARE(display.activeWindow(), x11Window(boxTitle));
+        if (promised.afterOwnerClick == AfterOwnerClick::OwnerTakesKeyboard) {
+            // The owner has the keyboard, and the box takes it only when
+            // it is clicked itself.
+            QVERIFY(settled<bool>([this] { return isActive(mainFrame()); }));
+            QVERIFY(!isActive(errorBox()));
+            clickOnTheBox();
+            QTRY_VERIFY(isActive(errorBox()));
+        } else {
+            QVERIFY(settled<bool>([this] { return isActive(errorBox()); }));
+            QVERIFY(!isActive(mainFrame()));
+            if (!onWayland && promised.namesActiveWindow) {
+                XDisplay display(programDisplay);
+                QCOMPARE(display.activeWindow(), x11Window(boxTitle));
+            }
         }
+        // The key after the click reaches the box.
         closeBoxWithReturn();
     }
 
@@ -328,7 +452,7 @@ private slots:
         closeBoxWithReturn();
         QTRY_VERIFY(isActive(mainFrame()));
         QTRY_COMPARE(focusedControl(), QStringLiteral("push button OK"));
-        if (!onWayland && !onWeston) {
+        if (!onWayland && promised.namesActiveWindow) {
             XDisplay display(programDisplay);
             QTRY_COMPARE(display.activeWindow(), x11Window(caption));
         }
@@ -347,7 +471,10 @@ private slots:
         QString said;
         const auto saidSoFar
             = [&] { return said += QString::fromUtf8(program->readAllStandardError()); };
-        const QString appId = QStringLiteral("set_app_id(\"%1\")").arg(QStringLiteral(DESKTOP_ID));
+        // (A request for an activation token names the app id too.)
+        const QRegularExpression appId(
+            QStringLiteral("xdg_toplevel@[0-9]+\\.set_app_id\\(\"%1\"\\)")
+                .arg(QRegularExpression::escape(QStringLiteral(DESKTOP_ID))));
         QTRY_VERIFY(saidSoFar().contains(appId));
         pressKeys({"Return"});
         QTRY_VERIFY_WITH_TIMEOUT(isActive(errorBox()), 10000);
@@ -368,12 +495,22 @@ private slots:
     void maximizedTheControlsStayInPlace()
     {
         const QRect before = clientArea();
-        if (onWayland) {
+        int grownWidth = before.width() + 200;
+        switch (promised.controls) {
+        case Controls::QtFrameButtons:
             // Qt draws the frame itself there; its maximize button sits left
             // of the close button at the right end of the title bar.
-            const QRect outer = outerGeometry();
-            clickAt(QPoint(outer.right() - 38, outer.top() + 15));
-        } else {
+            clickAt(titleBarButton(qtMaximize));
+            break;
+        case Controls::BreezeButtons:
+            clickAt(titleBarButton(breezeMaximize));
+            break;
+        case Controls::SwayKeys:
+            // Tiled, the window is larger than designed already.
+            grownWidth = designedOuter.width() + 200;
+            break;
+        case Controls::WindowManager:
+        case Controls::CloseBox: {
             // Asked again, as a user clicks again, where the window manager
             // has not acted on it: Weston's can miss a request that comes
             // while it is still taking a slow new window in.
@@ -385,8 +522,10 @@ private slots:
                 if (QTest::qWaitFor(grown, 1000))
                     break;
             }
+            break;
         }
-        QTRY_VERIFY_WITH_TIMEOUT(clientArea().width() > before.width() + 200, 10000);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(clientArea().width() > grownWidth, 10000);
         // Every control keeps its place near the top-left corner.
         const std::optional<atspi::Object> frame = mainFrame();
         const QPoint origin = reader->extents(*frame).topLeft();
@@ -396,9 +535,9 @@ private slots:
             const char *name;
             QRect designed;
         } controls[] = {
-            {"push button", "OK", QRect(48, 184, 75, 25)},
-            {"text", "Введите вес", QRect(176, 72, 121, 21)},
-            {"text", "Введите рост", QRect(176, 136, 121, 21)},
+            {"push button", "OK", designed::geometryOf(QStringLiteral("Button1"))},
+            {"text", "Введите вес", designed::geometryOf(QStringLiteral("Edit1"))},
+            {"text", "Введите рост", designed::geometryOf(QStringLiteral("Edit2"))},
         };
         for (const auto &control : controls) {
             const std::optional<atspi::Object> found = reader->find(
@@ -410,18 +549,27 @@ private slots:
 
     void closingEndsWithExitCodeZero()
     {
-        if (onWayland) {
-            const QRect outer = outerGeometry();
-            clickAt(QPoint(outer.right() - 17, outer.top() + 15));
-        } else if (onWeston) {
+        switch (promised.controls) {
+        case Controls::QtFrameButtons:
+            clickAt(titleBarButton(qtClose));
+            break;
+        case Controls::BreezeButtons:
+            clickAt(titleBarButton(breezeClose));
+            break;
+        case Controls::SwayKeys:
+            pressKeys({"super+shift+q"});
+            break;
+        case Controls::CloseBox: {
             // Weston has no key for closing a window: its close box sends
             // this.
             const Ended end = closeAndWaitForEnd(*program, x11Window(caption), programDisplay);
             QVERIFY2(end.ended, qPrintable(end.standardError));
             QCOMPARE(end.code, 0);
             return;
-        } else {
+        }
+        case Controls::WindowManager:
             pressKeys({"alt+F4"});
+            break;
         }
         const Ended end = waitForEnd(*program, 15000);
         QVERIFY2(end.ended, qPrintable(end.standardError));
