@@ -289,14 +289,21 @@ private slots:
 
     void init()
     {
+        // Skipped before a program is started for nothing: under Weston's
+        // X11 window manager, a window whose program is killed moments after
+        // its activation can stay on the screen for seconds.
+        if (!onWayland
+            && qstrcmp(QTest::currentTestFunction(), "waylandTiesTheWindowsToTheDesktopEntry") == 0)
+            QSKIP("on X11 the window class does this (tst_program)");
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         // The program chooses its window system itself, as for a user.
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
         environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
         if (!frameFromX11) {
             // Windows are found on the screen here: the last run's must
-            // have gone.
-            QTRY_VERIFY_WITH_TIMEOUT(skyBlueArea(screen()).isEmpty(), 10000);
+            // have gone (its program has ended; how soon its window goes is
+            // the compositor's affair).
+            QTRY_VERIFY_WITH_TIMEOUT(skyBlueArea(screen()).isEmpty(), 30000);
         }
         if (onCompositor) {
             if (onWayland) {
@@ -464,8 +471,6 @@ private slots:
 
     void waylandTiesTheWindowsToTheDesktopEntry()
     {
-        if (!onWayland)
-            QSKIP("on X11 the window class does this (tst_program)");
         // The app id is how a shell finds the desktop entry and its icon, and
         // the box is the window's child, for compositors that place it so.
         QString said;
