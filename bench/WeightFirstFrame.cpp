@@ -4,13 +4,13 @@
 // The program itself has no such mode: this executable exists for bench/run.sh.
 
 #include "bench/FirstFrame.h"
-#include "platform/Program.h"
-#include "platform/TApplication.h"
+#include "controls/Program.h"
+#include "controls/TApplication.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
 
-using platform::Application;
+using controls::Application;
 
 namespace {
 
@@ -33,7 +33,7 @@ void pressOk(int)
 int main(int argc, char *argv[])
 {
     options = bench::TakeOptions(argc, argv);
-    return platform::RunProgram(argc, argv, [] {
+    return controls::RunProgram(argc, argv, [] {
         Application->Initialize();
         Application->CreateForm(Form1);
         bench::WatchFirstFrame(Form1, options, Form1->Panel1, pressOk, fillFields);

@@ -8,9 +8,9 @@
 // The program itself has no such mode: this executable exists for bench/run.sh.
 
 #include "bench/FirstFrame.h"
-#include "platform/CaretBlink.h"
-#include "platform/Program.h"
-#include "platform/TApplication.h"
+#include "controls/CaretBlink.h"
+#include "controls/Program.h"
+#include "controls/TApplication.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -24,7 +24,7 @@
 
 #include <cstdio>
 
-using platform::Application;
+using controls::Application;
 
 namespace {
 
@@ -76,7 +76,7 @@ void measure()
     std::fflush(stdout);
 
     // Past the caret's blinking, then ten seconds of nothing.
-    runEventsFor(platform::CaretBlinkMilliseconds + 1000);
+    runEventsFor(controls::CaretBlinkMilliseconds + 1000);
     const double before = cpuSeconds();
     runEventsFor(10000);
     std::printf("idle-cpu-percent %.1f\n", (cpuSeconds() - before) * 10.0);
@@ -106,7 +106,7 @@ void measure()
 
 int main(int argc, char *argv[])
 {
-    return platform::RunProgram(argc, argv, [] {
+    return controls::RunProgram(argc, argv, [] {
         Application->Initialize();
         Application->CreateForm(Form1);
         QTimer::singleShot(0, measure);

@@ -18,7 +18,7 @@ trap 'rm -f "$log"' EXIT
 status=0
 # Headers count where they are the tree's own, not Qt's or the generated ones.
 run-clang-tidy-14 -p build/default -quiet -j "$(nproc)" \
-    -header-filter="^$PWD/(assessment|platform|ui|tests|fuzz|bench)/" "${files[@]}" \
+    -header-filter="^$PWD/(assessment|controls|desktop|ui|tests|fuzz|bench)/" "${files[@]}" \
     >"$log" 2>&1 || status=$?
 # What it says beyond the command lines and the count of warnings it hid in
 # the system's headers.

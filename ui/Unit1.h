@@ -5,11 +5,11 @@
 // the verdict into Panel1. A conversion error is not caught here: the event
 // binding passes it to the application's error display.
 
-#include "platform/TForm.h"
+#include "controls/TForm.h"
 
 #include "ui_Unit1.h"
 
-class TForm1 : public platform::TForm, public Ui::TFORM1
+class TForm1 : public controls::TForm, public Ui::TFORM1
 {
     Q_OBJECT
 

@@ -1,12 +1,12 @@
-#include "platform/Program.h"
-#include "platform/TApplication.h"
+#include "controls/Program.h"
+#include "controls/TApplication.h"
 #include "ui/Unit1.h"
 
-using platform::Application;
+using controls::Application;
 
 int main(int argc, char *argv[])
 {
-    return platform::RunProgram(argc, argv, [] {
+    return controls::RunProgram(argc, argv, [] {
         Application->Initialize();
         Application->CreateForm(Form1);
         Application->Run();

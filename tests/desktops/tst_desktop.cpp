@@ -9,6 +9,7 @@
 // expected to choose X11.
 
 #include "AtSpi.h"
+#include "DesignedLayout.h"
 #include "DesktopPromises.h"
 #include "ProgramProcess.h"
 #include "XDisplay.h"
@@ -33,8 +34,8 @@ const QString programPath = QStringLiteral(WEIGHT_PROGRAM);
 const QString caption = QStringLiteral("Кварбел");
 // The program's title, from its file name, captions its error boxes.
 const QString boxTitle = QStringLiteral("weight");
-const QRect designedOuter(251, 151, 386, 287);
-const QRgb skyBlue = qRgb(166, 202, 240);
+const QRect designedOuter = designed::Window;
+const QRgb skyBlue = designed::SkyBlue;
 
 // Waits until `value` has stayed the same for a while, so that what a
 // window manager does in answer to an input has happened before the state
@@ -288,14 +289,21 @@ private slots:
 
     void init()
     {
+        // Skipped before a program is started for nothing: under Weston's
+        // X11 window manager, a window whose program is killed moments after
+        // its activation can stay on the screen for seconds.
+        if (!onWayland
+            && qstrcmp(QTest::currentTestFunction(), "waylandTiesTheWindowsToTheDesktopEntry") == 0)
+            QSKIP("on X11 the window class does this (tst_program)");
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         // The program chooses its window system itself, as for a user.
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
         environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
         if (!frameFromX11) {
             // Windows are found on the screen here: the last run's must
-            // have gone.
-            QTRY_VERIFY_WITH_TIMEOUT(skyBlueArea(screen()).isEmpty(), 10000);
+            // have gone (its program has ended; how soon its window goes is
+            // the compositor's affair).
+            QTRY_VERIFY_WITH_TIMEOUT(skyBlueArea(screen()).isEmpty(), 30000);
         }
         if (onCompositor) {
             if (onWayland) {
@@ -463,8 +471,6 @@ private slots:
 
     void waylandTiesTheWindowsToTheDesktopEntry()
     {
-        if (!onWayland)
-            QSKIP("on X11 the window class does this (tst_program)");
         // The app id is how a shell finds the desktop entry and its icon, and
         // the box is the window's child, for compositors that place it so.
         QString said;
@@ -534,9 +540,9 @@ private slots:
             const char *name;
             QRect designed;
         } controls[] = {
-            {"push button", "OK", QRect(48, 184, 75, 25)},
-            {"text", "Введите вес", QRect(176, 72, 121, 21)},
-            {"text", "Введите рост", QRect(176, 136, 121, 21)},
+            {"push button", "OK", designed::geometryOf(QStringLiteral("Button1"))},
+            {"text", "Введите вес", designed::geometryOf(QStringLiteral("Edit1"))},
+            {"text", "Введите рост", designed::geometryOf(QStringLiteral("Edit2"))},
         };
         for (const auto &control : controls) {
             const std::optional<atspi::Object> found = reader->find(

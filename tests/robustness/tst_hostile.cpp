@@ -3,7 +3,9 @@
 // goes away under it. It works, or it ends with a message and a non-zero
 // exit code; it never crashes.
 
+#include "DesignedLayout.h"
 #include "ProgramProcess.h"
+#include "XDisplay.h"
 
 #include <QProcess>
 #include <QTest>
@@ -42,81 +44,6 @@ QProcessEnvironment onDisplay(const QString &display)
     return environment;
 }
 
-// The program's first visible window on `display`, found by its class (the
-// title is what is being checked), waiting for it to appear; 0 if none does
-// in time.
-xcb_window_t waitForWindow(const QString &display)
-{
-    const QString found = run(QStringLiteral("xdotool"),
-        {"search", "--sync", "--onlyvisible", "--class", "^Weight$"}, onDisplay(display));
-    return found.section(u'\n', 0, 0).toUInt();
-}
-
-// A connection to the test display, to read what the program put on it.
-class XConnection
-{
-public:
-    XConnection()
-        : connection(xcb_connect(nullptr, nullptr))
-    { }
-    ~XConnection() { xcb_disconnect(connection); }
-    XConnection(const XConnection &) = delete;
-    XConnection &operator=(const XConnection &) = delete;
-
-    xcb_atom_t atom(const char *name)
-    {
-        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t value = reply ? reply->atom : 0;
-        std::free(reply);
-        return value;
-    }
-
-    QString utf8Property(xcb_window_t window, const char *name)
-    {
-        xcb_get_property_reply_t *reply = xcb_get_property_reply(connection,
-            xcb_get_property(connection, 0, window, atom(name), atom("UTF8_STRING"), 0, 1024),
-            nullptr);
-        QString value;
-        if (reply && reply->type == atom("UTF8_STRING")) {
-            value = QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(reply)),
-                xcb_get_property_value_length(reply));
-        }
-        std::free(reply);
-        return value;
-    }
-
-    xcb_atom_t propertyType(xcb_window_t window, xcb_atom_t property)
-    {
-        xcb_get_property_reply_t *reply = xcb_get_property_reply(connection,
-            xcb_get_property(connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 0),
-            nullptr);
-        const xcb_atom_t type = reply ? reply->type : 0;
-        std::free(reply);
-        return type;
-    }
-
-    // The pixels of `area` of `window` as the screen shows them, one 32-bit
-    // word per pixel; empty when the window is not viewable.
-    QByteArray pixels(xcb_window_t window, const QRect &area)
-    {
-        xcb_get_image_reply_t *reply = xcb_get_image_reply(connection,
-            xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, int16_t(area.x()),
-                int16_t(area.y()), uint16_t(area.width()), uint16_t(area.height()), ~0u),
-            nullptr);
-        QByteArray value;
-        if (reply) {
-            value = QByteArray(reinterpret_cast<const char *>(xcb_get_image_data(reply)),
-                xcb_get_image_data_length(reply));
-            std::free(reply);
-        }
-        return value;
-    }
-
-private:
-    xcb_connection_t *connection;
-};
-
 // Whether the text colour of the captions and the verdict, fuchsia, shows
 // anywhere in `pixels`: then the text has been drawn.
 bool showsText(const QByteArray &pixels)
@@ -124,15 +51,16 @@ bool showsText(const QByteArray &pixels)
     for (qsizetype i = 0; i + 4 <= pixels.size(); i += 4) {
         quint32 pixel;
         std::memcpy(&pixel, pixels.constData() + i, 4);
-        if ((pixel & 0xFFFFFF) == 0xFF00FF)
+        if ((pixel & 0xFFFFFF) == (designed::Fuchsia & 0xFFFFFF))
             return true;
     }
     return false;
 }
 
-// Where the two captions are, and where the verdict is shown.
+// Where the two captions are (a strip left of the fields, from above the
+// first to below the second), and where the verdict is shown.
 const QRect captions(0, 64, 176, 104);
-const QRect verdict(160, 184, 201, 41);
+const QRect verdict = designed::geometryOf(QStringLiteral("Panel1"));
 
 // The keys that type 80 and 170 into the fields and press OK.
 const QStringList typeAndPress = {"Tab", "8", "0", "Tab", "1", "7", "0", "Tab", "Return"};
@@ -178,12 +106,13 @@ private:
         QProcess program;
         program.setProcessEnvironment(environment);
         program.start(programPath);
-        const xcb_window_t window = waitForWindow(display);
+        const xcb_window_t window = waitForWindow(
+            program, QStringLiteral("^Weight$"), onDisplay(display), WindowMatch::Class);
         if (!window) {
             end = waitForEnd(program);
             QFAIL(qPrintable(QStringLiteral("no window; the program said: ") + end.standardError));
         }
-        XConnection x;
+        XDisplay x(display.toLocal8Bit());
         seen.title = x.utf8Property(window, "_NET_WM_NAME");
         seen.legacyNameIsLatin1 = x.propertyType(window, XCB_ATOM_WM_NAME) == XCB_ATOM_STRING;
         QTRY_VERIFY(showsText(seen.captions = x.pixels(window, captions)));
@@ -278,7 +207,8 @@ private slots:
         QProcess program;
         program.setProcessEnvironment(onDisplay(display));
         program.start(programPath);
-        QVERIFY(waitForWindow(display));
+        QVERIFY(waitForWindow(
+            program, QStringLiteral("^Weight$"), onDisplay(display), WindowMatch::Class));
         server.kill();
         server.waitForFinished();
 

@@ -5,7 +5,7 @@
 #include "ErrorBoxWatcher.h"
 #include "ShownForm.h"
 
-#include "platform/TApplication.h"
+#include "controls/TApplication.h"
 #include "ui/Unit1.h"
 
 #include <QClipboard>

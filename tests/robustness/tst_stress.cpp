@@ -1,15 +1,15 @@
 // Many presses of OK, good and bad texts in turn: every press gets its
 // verdict or its error box, and nothing is left behind by the boxes.
 
+#include "ErrorBoxWatcher.h"
 #include "ShownForm.h"
 
-#include "platform/TApplication.h"
+#include "controls/TApplication.h"
 #include "ui/Unit1.h"
 
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -47,33 +47,6 @@ const BadPress badPresses[] = {
     {"heavy", "tall", "'heavy' is not a valid integer value."},
 };
 
-// Closes every error box as soon as it is up, with Return as a user would,
-// and keeps count of what the boxes said. It polls only while a box runs its
-// own event loop, so it costs nothing between presses.
-class BoxCloser
-{
-public:
-    BoxCloser()
-    {
-        poll.setInterval(0);
-        QObject::connect(&poll, &QTimer::timeout, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            ++boxes;
-            lastText = box->text();
-            QTest::keyClick(box, Qt::Key_Return);
-        });
-        poll.start();
-    }
-
-    int boxes = 0;
-    QString lastText;
-
-private:
-    QTimer poll;
-};
-
 } // namespace
 
 class tst_Stress : public QObject
@@ -90,7 +63,7 @@ private:
         const qsizetype objectsBefore = Form1->findChildren<QObject *>().size();
         const qsizetype widgetsBefore = QApplication::allWidgets().size();
 
-        BoxCloser closer;
+        ErrorBoxWatcher closer(ErrorBoxWatcher::EveryBox);
         int wrongVerdicts = 0;
         int wrongErrors = 0;
         QString lastVerdict;
@@ -103,17 +76,17 @@ private:
             const char *height = good ? goodPresses[row].height : badPresses[row].height;
             Form1->Edit1->setText(QString::fromUtf8(weight));
             Form1->Edit2->setText(QString::fromUtf8(height));
-            const int boxesBefore = closer.boxes;
+            const int boxesBefore = closer.count;
             QTest::keyClick(Form1->Button1, Qt::Key_Space);
             if (good) {
                 lastVerdict = QString::fromUtf8(goodPresses[row].verdict);
                 wrongVerdicts
-                    += closer.boxes != boxesBefore || Form1->Panel1->text() != lastVerdict;
+                    += closer.count != boxesBefore || Form1->Panel1->text() != lastVerdict;
             } else {
                 // The box came and went within the press, and the verdict of
                 // the good press before it stayed.
-                wrongErrors += closer.boxes != boxesBefore + 1
-                    || closer.lastText != QString::fromUtf8(badPresses[row].error)
+                wrongErrors += closer.count != boxesBefore + 1
+                    || closer.seen.text != QString::fromUtf8(badPresses[row].error)
                     || Form1->Panel1->text() != lastVerdict;
             }
         }
@@ -121,7 +94,7 @@ private:
 
         QCOMPARE(wrongVerdicts, 0);
         QCOMPARE(wrongErrors, 0);
-        QCOMPARE(closer.boxes, count / 2);
+        QCOMPARE(closer.count, count / 2);
         QCOMPARE(Form1->Edit1->text(),
             QString::fromUtf8(badPresses[(count / 2 - 1) % int(std::size(badPresses))].weight));
 

@@ -66,6 +66,7 @@ public:
         while ((end = pending.indexOf('\n')) >= 0) {
             const QString text = QString::fromUtf8(pending.left(end));
             pending.remove(0, end + 1);
+            lines.append(text);
             const QRegularExpressionMatch match = line.match(text);
             if (match.hasMatch()) {
                 // Milliseconds are enough.
@@ -109,10 +110,45 @@ public:
 
     QTime timeOf(qsizetype index) { return said().at(index).at; }
 
+    // A moment in the whole log, not only in what was said.
+    qsizetype lineMark()
+    {
+        said();
+        return lines.size();
+    }
+
+    // Waits until Orca has dealt with the caret of a field moving to
+    // `offset` after the moment `from`, as it does after each character
+    // typed there; false if it has not in time. What Orca says for the keys
+    // that follow depends on where it thinks the caret is, and a user who
+    // types gives it that long.
+    bool caretMoveHandled(int offset, qsizetype from, int timeoutMs = 15000)
+    {
+        const QString event
+            = QStringLiteral("OBJECT EVENT: object:text-caret-moved (%1, ").arg(offset);
+        const QString handled
+            = QStringLiteral("^^^^^ PROCESS OBJECT EVENT object:text-caret-moved");
+        return QTest::qWaitFor(
+            [&] {
+                said();
+                bool seenEvent = false;
+                for (qsizetype i = from; i < lines.size(); ++i) {
+                    if (lines.at(i).contains(event))
+                        seenEvent = true;
+                    else if (seenEvent && lines.at(i).startsWith(handled))
+                        return true;
+                }
+                return false;
+            },
+            timeoutMs);
+    }
+
 private:
     QFile log;
     QByteArray pending;
     QList<Utterance> utterances;
+    // Every line of the log.
+    QStringList lines;
 };
 
 // Where in `texts` those that contain `part` are.
@@ -242,6 +278,19 @@ private:
         const qsizetype before = speech->mark();
         press(keys);
         return heard(expected, before);
+    }
+
+    // `key` pressed while `modifier` is held, as a hand does it: the
+    // modifier is let go once Orca has answered. (Orca takes the key for a
+    // plain one when the modifier is up before the program's answer to it
+    // reaches Orca.)
+    bool pressHeldAndHear(const QString &modifier, const QString &key, const QString &expected)
+    {
+        const qsizetype before = speech->mark();
+        run(QStringLiteral("xdotool"), {"keydown", modifier, "key", key});
+        const bool said = heard(expected, before);
+        run(QStringLiteral("xdotool"), {"keyup", modifier});
+        return said;
     }
 
     // From OK: the weight and the height typed into their fields, and the
@@ -374,11 +423,15 @@ private slots:
     {
         QVERIFY(startProgramSpoken());
         QVERIFY(pressAndHear({"Tab"}, weightFocused));
+        const qsizetype typed = speech->lineMark();
         press(digitsOf(QStringLiteral("80")));
+        QVERIFY(speech->caretMoveHandled(2, typed));
         // The screen reader asks for the word at the caret's old place, the
         // end of the text, too.
-        QVERIFY(pressAndHear({"ctrl+Left"}, QStringLiteral("80")));
-        QVERIFY(pressAndHear({"ctrl+Right"}, QStringLiteral("80")));
+        QVERIFY(
+            pressHeldAndHear(QStringLiteral("ctrl"), QStringLiteral("Left"), QStringLiteral("80")));
+        QVERIFY(pressHeldAndHear(
+            QStringLiteral("ctrl"), QStringLiteral("Right"), QStringLiteral("80")));
         // And the program still answers.
         QVERIFY(pressAndHear({"Tab"}, heightFocused));
     }

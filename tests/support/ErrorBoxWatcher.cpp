@@ -5,14 +5,16 @@
 #include <QScreen>
 #include <QTest>
 
-ErrorBoxWatcher::ErrorBoxWatcher()
+ErrorBoxWatcher::ErrorBoxWatcher(Boxes boxes, std::function<void(QMessageBox &box)> alsoRead)
 {
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [this] {
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [this, boxes, alsoRead = std::move(alsoRead)] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
-        poll.stop();
+        if (boxes == NextBox)
+            poll.stop();
+        ++count;
         seen.shown = true;
         seen.title = box->windowTitle();
         seen.text = box->text();
@@ -26,6 +28,8 @@ ErrorBoxWatcher::ErrorBoxWatcher()
         QAbstractButton *ok = box->button(QMessageBox::Ok);
         seen.okVisible = ok && ok->isVisible()
             && screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()));
+        if (alsoRead)
+            alsoRead(*box);
         QTest::keyClick(box, Qt::Key_Return);
     });
     poll.start();

@@ -18,12 +18,13 @@ QString run(const QString &tool, const QStringList &arguments,
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
-xcb_window_t waitForWindow(
-    const QProcess &program, const QString &pattern, const QProcessEnvironment &environment)
+xcb_window_t waitForWindow(const QProcess &program, const QString &pattern,
+    const QProcessEnvironment &environment, WindowMatch match)
 {
     const QString found = run(QStringLiteral("xdotool"),
         {"search", "--sync", "--all", "--onlyvisible", "--pid",
-            QString::number(program.processId()), "--name", pattern},
+            QString::number(program.processId()),
+            match == WindowMatch::Class ? "--class" : "--name", pattern},
         environment);
     return found.section(u'\n', 0, 0).toUInt();
 }

@@ -17,10 +17,14 @@ QString run(const QString &tool, const QStringList &arguments,
     const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
     int timeoutMs = 10000);
 
-// The first visible window of `program` whose name matches `pattern`,
-// waiting for it to appear; 0 if none does in time.
+// What waitForWindow matches `pattern` against.
+enum class WindowMatch { Name, Class };
+
+// The first visible window of `program` whose name (or class) matches
+// `pattern`, waiting for it to appear; 0 if none does in time.
 xcb_window_t waitForWindow(const QProcess &program, const QString &pattern,
-    const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+    const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
+    WindowMatch match = WindowMatch::Name);
 
 // Gives `window` the keyboard and presses the keys there.
 void pressKeysIn(xcb_window_t window, const QStringList &keys,

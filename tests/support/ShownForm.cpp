@@ -8,16 +8,14 @@
 
 void ShownForm::open(int showCommand)
 {
-    application = std::make_unique<platform::TApplication>(QCoreApplication::applicationFilePath());
-    platform::Application = application.get();
-    platform::Application->CreateForm(Form1);
-    platform::Application->ShowMainForm(showCommand);
+    application = std::make_unique<controls::TApplication>(QCoreApplication::applicationFilePath());
+    application->CreateForm(Form1);
+    application->ShowMainForm(showCommand);
 }
 
 void ShownForm::close()
 {
     application.reset();
-    platform::Application = nullptr;
     Form1 = nullptr;
     // The icon belongs to the program's run; the next test starts without.
     QApplication::setWindowIcon(QIcon());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TApplication.h"
+#include "controls/TApplication.h"
 
 #include <memory>
 
@@ -10,7 +10,7 @@
 class ShownForm
 {
 public:
-    void open(int showCommand = platform::TApplication::ShowNormal);
+    void open(int showCommand = controls::TApplication::ShowNormal);
     void close();
 
     // True once no top-level window is left, waiting a little for deferred
@@ -18,5 +18,5 @@ public:
     static bool noWindowsLeft();
 
 private:
-    std::unique_ptr<platform::TApplication> application;
+    std::unique_ptr<controls::TApplication> application;
 };

@@ -89,8 +89,6 @@ xcb_window_t XDisplay::clientWindow(qint64 pid, const QString &title)
 {
     if (!isConnected())
         return 0;
-    const xcb_atom_t netWmName = atom("_NET_WM_NAME");
-    const xcb_atom_t utf8 = atom("UTF8_STRING");
     for (const xcb_window_t window : clientsBelow(screen->root)) {
         const QList<quint32> windowPid = cardinals(window, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL);
         if (windowPid.isEmpty() || windowPid.first() != pid)
@@ -99,14 +97,7 @@ xcb_window_t XDisplay::clientWindow(qint64 pid, const QString &title)
             connection, xcb_get_window_attributes(connection, window), nullptr));
         if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
             continue;
-        const auto name = owned(xcb_get_property_reply(connection,
-            xcb_get_property(connection, 0, window, netWmName, utf8, 0, 1024), nullptr));
-        if (!name)
-            continue;
-        const QString windowTitle
-            = QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(name.get())),
-                xcb_get_property_value_length(name.get()));
-        if (windowTitle == title)
+        if (utf8Property(window, "_NET_WM_NAME") == title)
             return window;
     }
     return 0;
@@ -181,6 +172,37 @@ void XDisplay::requestMaximized(xcb_window_t window, bool maximized)
         XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
         reinterpret_cast<const char *>(&message));
     sync();
+}
+
+QString XDisplay::utf8Property(xcb_window_t window, const char *name)
+{
+    const xcb_atom_t utf8 = atom("UTF8_STRING");
+    const auto reply = owned(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, atom(name), utf8, 0, 1024), nullptr));
+    if (!reply || reply->type != utf8)
+        return {};
+    return QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(reply.get())),
+        xcb_get_property_value_length(reply.get()));
+}
+
+xcb_atom_t XDisplay::propertyType(xcb_window_t window, xcb_atom_t property)
+{
+    const auto reply = owned(xcb_get_property_reply(connection,
+        xcb_get_property(connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 0),
+        nullptr));
+    return reply ? reply->type : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+QByteArray XDisplay::pixels(xcb_window_t window, const QRect &area)
+{
+    const auto image = owned(xcb_get_image_reply(connection,
+        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, int16_t(area.x()),
+            int16_t(area.y()), uint16_t(area.width()), uint16_t(area.height()), ~0u),
+        nullptr));
+    if (!image)
+        return {};
+    return QByteArray(reinterpret_cast<const char *>(xcb_get_image_data(image.get())),
+        xcb_get_image_data_length(image.get()));
 }
 
 QImage XDisplay::screenshot()

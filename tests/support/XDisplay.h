@@ -26,6 +26,7 @@ public:
     // The window as the user sees it: its client area, and around it the
     // frame the window manager says it drew (_NET_FRAME_EXTENTS).
     QRect outerGeometry(xcb_window_t window);
+    // The client area alone, in the device pixels of the X server.
     QRect clientGeometry(xcb_window_t window);
     bool hasFrameExtents(xcb_window_t window);
     // The window manager's active window (_NET_ACTIVE_WINDOW).
@@ -37,6 +38,15 @@ public:
     void askToClose(xcb_window_t window);
     // What the maximize button of the frame asks the window manager for.
     void requestMaximized(xcb_window_t window, bool maximized);
+    // A text property as UTF-8 (such as _NET_WM_NAME); empty when the window
+    // has none of that type.
+    QString utf8Property(xcb_window_t window, const char *name);
+    // The type the window's property has (STRING, UTF8_STRING, ...), or
+    // XCB_ATOM_NONE when it has none.
+    xcb_atom_t propertyType(xcb_window_t window, xcb_atom_t property);
+    // The pixels of `area` of `window` as the screen shows them, one 32-bit
+    // word each; empty when the window is not viewable.
+    QByteArray pixels(xcb_window_t window, const QRect &area);
     // The screen's pixels.
     QImage screenshot();
 

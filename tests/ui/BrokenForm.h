@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TForm.h"
+#include "controls/TForm.h"
 
 #include "ui_BrokenForm.h"
 
@@ -8,7 +8,7 @@
 // so that creating it fails the way a damaged description would. It has a
 // font of its own, as a real form has, so that the application's font is
 // the form's when the failure comes.
-class TBrokenForm : public platform::TForm, public Ui::TBROKENFORM
+class TBrokenForm : public controls::TForm, public Ui::TBROKENFORM
 {
     Q_OBJECT
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/TForm.h"
+#include "controls/TForm.h"
 
 #include "ui_NotAButtonForm.h"
 
 // A form whose description gives a click to a field, which has no click
 // event. The handler it names is published, so only the control is wrong.
-class TNotAButtonForm : public platform::TForm, public Ui::TNOTABUTTONFORM
+class TNotAButtonForm : public controls::TForm, public Ui::TNOTABUTTONFORM
 {
     Q_OBJECT
 

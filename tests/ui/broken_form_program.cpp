@@ -1,16 +1,16 @@
 #include "BrokenForm.h"
 
-#include "platform/Program.h"
-#include "platform/TApplication.h"
+#include "controls/Program.h"
+#include "controls/TApplication.h"
 
-using platform::Application;
+using controls::Application;
 
 TBrokenForm *BrokenForm = nullptr;
 
 // The program's entry with a form that cannot be created.
 int main(int argc, char *argv[])
 {
-    return platform::RunProgram(argc, argv, [] {
+    return controls::RunProgram(argc, argv, [] {
         Application->Initialize();
         Application->CreateForm(BrokenForm);
         Application->Run();

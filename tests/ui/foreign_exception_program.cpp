@@ -1,13 +1,13 @@
-#include "platform/Program.h"
-#include "platform/TApplication.h"
+#include "controls/Program.h"
+#include "controls/TApplication.h"
 
-using platform::Application;
+using controls::Application;
 
 // The program's entry with a main block that throws something that is not a
 // std::exception, as foreign code may.
 int main(int argc, char *argv[])
 {
-    return platform::RunProgram(argc, argv, [] {
+    return controls::RunProgram(argc, argv, [] {
         Application->Initialize();
         throw 42;
     });

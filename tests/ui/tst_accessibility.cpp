@@ -1,6 +1,7 @@
+#include "ErrorBoxWatcher.h"
 #include "ShownForm.h"
 
-#include "platform/TApplication.h"
+#include "controls/TApplication.h"
 #include "ui/Unit1.h"
 
 #include <QAccessible>
@@ -8,12 +9,11 @@
 #include <QDBusConnectionInterface>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
 
-using platform::Application;
+using controls::Application;
 
 namespace {
 
@@ -167,15 +167,7 @@ private slots:
         QCOMPARE(shown(), 3);
 
         Form1->Edit1->setText(QStringLiteral("abc"));
-        QTimer closer;
-        closer.setInterval(5);
-        connect(&closer, &QTimer::timeout, [&] {
-            if (QWidget *box = QApplication::activeModalWidget(); box && box->isVisible()) {
-                closer.stop();
-                QTest::keyClick(box, Qt::Key_Return);
-            }
-        });
-        closer.start();
+        const ErrorBoxWatcher closer;
         QTest::keyClick(Form1->Button1, Qt::Key_Space);
         QCOMPARE(shown(), 3);
         // Nor does the focus move: OK keeps it.
@@ -187,14 +179,8 @@ private slots:
         Form1->Edit1->setText(QStringLiteral("abc"));
         QString boxName;
         QString boxTexts;
-        QTimer poll;
-        poll.setInterval(5);
-        connect(&poll, &QTimer::timeout, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            poll.stop();
-            QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(box);
+        const ErrorBoxWatcher watcher(ErrorBoxWatcher::NextBox, [&](QMessageBox &box) {
+            QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(&box);
             boxName = interface->text(QAccessible::Name);
             // The message is read from the box's descendants, as a screen
             // reader walking the dialog does.
@@ -206,9 +192,7 @@ private slots:
                       }
                   };
             walk(interface);
-            QTest::keyClick(box, Qt::Key_Return);
         });
-        poll.start();
         QTest::keyClick(Form1->Button1, Qt::Key_Space);
         QCOMPARE(boxName, Application->Title());
         QVERIFY2(boxTexts.contains(QStringLiteral("'abc' is not a valid integer value.")),

@@ -2,7 +2,8 @@
 // display): while an error box is up its owner does not take the focus, and
 // takes it again before the box goes, however the box goes.
 
-#include "platform/ErrorBox.h"
+#include "controls/ErrorBox.h"
+#include "desktop/ActivationPolicy.h"
 
 #include <QApplication>
 #include <QTest>
@@ -36,7 +37,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&owner));
         QVERIFY(!refusesFocus(owner));
 
-        auto box = std::make_unique<platform::ErrorBox>(
+        auto box = std::make_unique<controls::ErrorBox>(
             QStringLiteral("weight"), QStringLiteral("text"), &owner);
         // Twice: a box shown again holds the owner again.
         for (int shown = 0; shown < 2; ++shown) {
@@ -56,17 +57,17 @@ private slots:
     {
         QWidget owner;
         owner.show();
-        platform::ActivateShownWindow(owner);
+        desktop::ActivateShownWindow(owner);
         QVERIFY(QTest::qWaitForWindowActive(&owner));
         QWidget other;
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
 
-        platform::ReactivateAfterBox(&owner);
+        desktop::ReactivateAfterBox(&owner);
         QVERIFY(QTest::qWaitForWindowActive(&owner));
         // Nothing to give back to.
-        platform::ReactivateAfterBox(nullptr);
+        desktop::ReactivateAfterBox(nullptr);
         QVERIFY(QTest::qWaitForWindowActive(&owner));
     }
 };

@@ -3,10 +3,10 @@
 #include "ErrorBoxWatcher.h"
 #include "ShownForm.h"
 
-#include "platform/CaretBlink.h"
-#include "platform/FormLoadError.h"
-#include "platform/TApplication.h"
-#include "platform/TEdit.h"
+#include "controls/CaretBlink.h"
+#include "controls/FormLoadError.h"
+#include "controls/TApplication.h"
+#include "controls/TEdit.h"
 #include "ui/Unit1.h"
 
 #include <QAccessible>
@@ -26,8 +26,8 @@
 #include <new>
 #include <utility>
 
-using platform::Application;
-using platform::TApplication;
+using controls::Application;
+using controls::TApplication;
 
 Q_DECLARE_METATYPE(Qt::Key)
 Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
@@ -53,7 +53,7 @@ QRect inkOf(const QImage &image, const QColor &colour)
 }
 
 // The panel's area inside its outer and inner bevel.
-QRect insideTheBevels(const platform::TPanel *panel)
+QRect insideTheBevels(const controls::TPanel *panel)
 {
     const int inset = 2 * panel->BevelWidth();
     return panel->rect().adjusted(inset, inset, -inset, -inset);
@@ -146,7 +146,7 @@ private slots:
     {
         // No window manager runs under the tests, so the frame is empty and
         // the outer size is the client size.
-        QCOMPARE(Form1->frameGeometry(), QRect(251, 151, 386, 287));
+        QCOMPARE(Form1->frameGeometry(), designed::Window);
     }
 
     void labelsSizeThemselvesToTheirCaptions()
@@ -166,8 +166,8 @@ private slots:
 
     void coloursAndFontsMatchTheDesign()
     {
-        QCOMPARE(Form1->palette().color(QPalette::Window), QColor(166, 202, 240));
-        const QColor fuchsia(255, 0, 255);
+        QCOMPARE(Form1->palette().color(QPalette::Window), QColor(designed::SkyBlue));
+        const QColor fuchsia(designed::Fuchsia);
         for (QWidget *w :
             {static_cast<QWidget *>(Form1->Label1), static_cast<QWidget *>(Form1->Label2)}) {
             QCOMPARE(w->palette().color(QPalette::WindowText), fuchsia);
@@ -180,8 +180,8 @@ private slots:
             QCOMPARE(w->font().pixelSize(), 11);
             QVERIFY(!w->font().bold());
         }
-        QCOMPARE(Form1->Panel1->BevelOuter(), platform::TPanel::bvSpace);
-        QCOMPARE(Form1->Panel1->BevelInner(), platform::TPanel::bvRaised);
+        QCOMPARE(Form1->Panel1->BevelOuter(), controls::TPanel::bvSpace);
+        QCOMPARE(Form1->Panel1->BevelInner(), controls::TPanel::bvRaised);
         QCOMPARE(Form1->Panel1->BevelWidth(), 3);
         QCOMPARE(Form1->Panel1->palette().color(QPalette::WindowText), fuchsia);
         QCOMPARE(Form1->Panel1->font().pixelSize(), 11);
@@ -212,10 +212,8 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(Form1));
         } else {
             TApplication application(QCoreApplication::applicationFilePath());
-            Application = &application;
             TBrokenForm *broken = nullptr;
-            QVERIFY_THROWS_EXCEPTION(platform::EFormLoadError, application.CreateForm(broken));
-            Application = nullptr;
+            QVERIFY_THROWS_EXCEPTION(controls::EFormLoadError, application.CreateForm(broken));
         }
         QCOMPARE(QApplication::font(), system);
         const QWidget later;
@@ -266,7 +264,7 @@ private slots:
     void captionIsCentredInsideTheBevels()
     {
         Form1->Panel1->SetCaption("Ваш вес оптимален");
-        const QRect ink = inkOf(Form1->Panel1->grab().toImage(), QColor(255, 0, 255));
+        const QRect ink = inkOf(Form1->Panel1->grab().toImage(), QColor(designed::Fuchsia));
         const QRect inside = insideTheBevels(Form1->Panel1);
         const int left = ink.left() - inside.left(), right = inside.right() - ink.right();
         const int above = ink.top() - inside.top(), below = inside.bottom() - ink.bottom();
@@ -297,7 +295,7 @@ private slots:
         font.setPixelSize(pixelSize);
         Form1->Panel1->setFont(font);
         Form1->Panel1->SetCaption(caption.toStdString());
-        const QRect ink = inkOf(Form1->Panel1->grab().toImage(), QColor(255, 0, 255));
+        const QRect ink = inkOf(Form1->Panel1->grab().toImage(), QColor(designed::Fuchsia));
         const QRect inside = insideTheBevels(Form1->Panel1);
         // The text reaches the inner edges where it is cut, but never the
         // bevels.
@@ -334,7 +332,7 @@ private slots:
             Form1->resize(900, 700);
         // Without a window manager nothing enlarges a maximized window, but
         // its state changes all the same.
-        QTRY_VERIFY(Form1->width() > 386 || Form1->isMaximized());
+        QTRY_VERIFY(Form1->width() > designed::Window.width() || Form1->isMaximized());
         for (qsizetype i = 0; i < controls.size(); ++i)
             QCOMPARE(controls[i]->geometry(), before[i]);
     }
@@ -362,7 +360,7 @@ private slots:
             QVERIFY(!QApplication::windowIcon().isNull());
         QVERIFY(QTest::qWaitForWindowExposed(Form1) || state == Qt::WindowMinimized);
         QCOMPARE(Form1->windowState(), state);
-        QCOMPARE(Form1->Panel1->geometry(), QRect(160, 184, 201, 41));
+        QCOMPARE(Form1->Panel1->geometry(), designed::geometryOf(QStringLiteral("Panel1")));
         // Shown or minimized, the window gets the program's icon.
         QTRY_VERIFY(!Form1->windowHandle()->icon().isNull());
     }
@@ -590,7 +588,7 @@ private slots:
         Form1->Edit1->setText(QStringLiteral("80"));
         Form1->Edit2->setText(QStringLiteral("170"));
         // OK fails the first time as the row says, and then works as designed.
-        const platform::TNotifyEvent designed = Form1->Button1->OnClick;
+        const controls::TNotifyEvent designed = Form1->Button1->OnClick;
         bool failed = false;
         Form1->Button1->OnClick = [&failed, fail, designed](QObject *sender) {
             if (!std::exchange(failed, true))
@@ -661,7 +659,7 @@ private slots:
 
     void fieldsTakeTextFarBeyondQtsLimit()
     {
-        QCOMPARE(Form1->Edit1->maxLength(), platform::TEdit::LongestText);
+        QCOMPARE(Form1->Edit1->maxLength(), controls::TEdit::LongestText);
         const QString longText(40000, u'1');
         Form1->Edit1->setFocus(Qt::OtherFocusReason);
         Form1->Edit1->insert(longText);
@@ -683,7 +681,7 @@ private slots:
         QLineEdit *field = Form1->Edit1;
         field->setFocus(Qt::OtherFocusReason);
         field->setText(QStringLiteral("12"));
-        const QString pasted = QString(platform::TEdit::LongestText, u'7') + QStringLiteral("89");
+        const QString pasted = QString(controls::TEdit::LongestText, u'7') + QStringLiteral("89");
         const QClipboard::Mode mode
             = by == QLatin1String("middle button") ? QClipboard::Selection : QClipboard::Clipboard;
         QGuiApplication::clipboard()->setText(pasted, mode);
@@ -706,9 +704,9 @@ private slots:
             paste->trigger();
             menu->close();
         }
-        QCOMPARE(field->text().size(), platform::TEdit::LongestText);
+        QCOMPARE(field->text().size(), controls::TEdit::LongestText);
         QCOMPARE(
-            field->text(), QStringLiteral("12") + pasted.left(platform::TEdit::LongestText - 2));
+            field->text(), QStringLiteral("12") + pasted.left(controls::TEdit::LongestText - 2));
         QGuiApplication::clipboard()->clear(mode);
     }
 
@@ -720,7 +718,7 @@ private slots:
         const int blinking = hints->cursorFlashTime();
         QVERIFY(blinking > 0);
         QTRY_COMPARE_WITH_TIMEOUT(
-            hints->cursorFlashTime(), 0, 3 * platform::CaretBlinkMilliseconds);
+            hints->cursorFlashTime(), 0, 3 * controls::CaretBlinkMilliseconds);
         // Any key, click or focus in a field makes it blink again.
         QTest::keyClick(Form1->Edit1, Qt::Key_2);
         QCOMPARE(hints->cursorFlashTime(), blinking);

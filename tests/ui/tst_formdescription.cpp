@@ -4,8 +4,8 @@
 #include "BrokenForm.h"
 #include "NotAButtonForm.h"
 
-#include "platform/FormLoadError.h"
-#include "platform/TApplication.h"
+#include "controls/FormLoadError.h"
+#include "controls/TApplication.h"
 
 #include <QTest>
 
@@ -19,13 +19,13 @@ struct LoadOutcome
 };
 
 // Creates a Form the way the program does; only a load error is caught.
-template <class Form> LoadOutcome createForm(platform::TApplication &application)
+template <class Form> LoadOutcome createForm(controls::TApplication &application)
 {
     LoadOutcome outcome;
     Form *reference = nullptr;
     try {
         application.CreateForm(reference);
-    } catch (const platform::EFormLoadError &error) {
+    } catch (const controls::EFormLoadError &error) {
         outcome.failed = true;
         outcome.message = QString::fromUtf8(error.what());
     }
@@ -33,7 +33,7 @@ template <class Form> LoadOutcome createForm(platform::TApplication &application
     return outcome;
 }
 
-using FormCreator = LoadOutcome (*)(platform::TApplication &);
+using FormCreator = LoadOutcome (*)(controls::TApplication &);
 
 } // namespace
 
@@ -58,10 +58,8 @@ private slots:
     {
         QFETCH(FormCreator, create);
         QFETCH(QString, message);
-        platform::TApplication application(QCoreApplication::applicationFilePath());
-        platform::Application = &application;
+        controls::TApplication application(QCoreApplication::applicationFilePath());
         const LoadOutcome outcome = create(application);
-        platform::Application = nullptr;
         QVERIFY(outcome.failed);
         QCOMPARE(outcome.message, message);
         QVERIFY(outcome.referenceCleared);

@@ -4,15 +4,13 @@
 
 #include "DesignedLayout.h"
 #include "ShownForm.h"
+#include "XDisplay.h"
 
-#include "platform/TApplication.h"
+#include "controls/TApplication.h"
 #include "ui/Unit1.h"
 
 #include <QTest>
 
-#include <xcb/xcb.h>
-
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -20,13 +18,7 @@ namespace {
 // The size of a window as the X server has it, in device pixels.
 QSize nativeSize(const QWidget *window)
 {
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-    xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(
-        connection, xcb_get_geometry(connection, xcb_drawable_t(window->winId())), nullptr);
-    const QSize size = geometry ? QSize(geometry->width, geometry->height) : QSize();
-    std::free(geometry);
-    xcb_disconnect(connection);
-    return size;
+    return XDisplay({}).clientGeometry(xcb_window_t(window->winId())).size();
 }
 
 bool isFuchsia(QRgb pixel)
@@ -60,8 +52,8 @@ private slots:
 
     void windowIsTwiceTheSizeOnTheScreen()
     {
-        QCOMPARE(Form1->size(), QSize(386, 287));
-        QTRY_COMPARE(nativeSize(Form1), QSize(772, 574));
+        QCOMPARE(Form1->size(), designed::Window.size());
+        QTRY_COMPARE(nativeSize(Form1), designed::Window.size() * 2);
     }
 
     void controlsKeepTheirProportions_data() { addDesignedGeometryRows(); }

@@ -280,7 +280,6 @@ private slots:
         QCOMPARE(end.standardError, expected);
     }
 
-
     // An error leaving the main block, a form that cannot be created or
     // something thrown that is not a std::exception, is shown in the box
     // and ends the program with exit code 1.
@@ -290,7 +289,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("form cannot be created")
             << brokenProgramPath
-            << "Exception platform::EFormLoadError in module broken_form_program.\n"
+            << "Exception controls::EFormLoadError in module broken_form_program.\n"
                "Event handler 'NoSuchHandler' not found.";
         QTest::newRow("not a std::exception")
             << foreignExceptionProgramPath

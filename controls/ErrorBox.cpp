@@ -1,0 +1,24 @@
+#include "controls/ErrorBox.h"
+
+namespace controls {
+
+ErrorBox::ErrorBox(const QString &title, const QString &text, QWidget *owner)
+    : QMessageBox(QMessageBox::Critical, title, text, QMessageBox::Ok, owner)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+void ErrorBox::setVisible(bool visible)
+{
+    if (visible) {
+        QMessageBox::setVisible(true);
+        keyboard.Hold(parentWidget());
+    } else {
+        // Before the box is hidden: the window manager picks the window to
+        // activate next as the box disappears.
+        keyboard.Release();
+        QMessageBox::setVisible(false);
+    }
+}
+
+} // namespace controls

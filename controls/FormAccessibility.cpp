@@ -1,0 +1,37 @@
+#include "controls/FormAccessibility.h"
+
+#include "controls/EditAccessible.h"
+#include "controls/PanelAccessible.h"
+#include "controls/TEdit.h"
+#include "controls/TForm.h"
+#include "controls/TPanel.h"
+
+#include <QAccessibleWidget>
+
+namespace controls {
+
+namespace {
+
+QAccessibleInterface *controlInterface(const QString &, QObject *object)
+{
+    if (auto *form = qobject_cast<TForm *>(object); form && form->isWindow())
+        return new QAccessibleWidget(form, QAccessible::Window);
+    if (auto *panel = qobject_cast<TPanel *>(object))
+        return new PanelAccessible(panel);
+    if (auto *edit = qobject_cast<TEdit *>(object))
+        return new EditAccessible(edit);
+    return nullptr;
+}
+
+} // namespace
+
+void RegisterFormAccessibility()
+{
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        QAccessible::installFactory(controlInterface);
+    }
+}
+
+} // namespace controls

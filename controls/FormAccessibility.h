@@ -1,0 +1,12 @@
+#pragma once
+
+namespace controls {
+
+// Gives the form and the controls that differ from Qt's their own faces to
+// assistive technology: each form is an application window (a frame with
+// its caption as name) rather than the anonymous client area Qt reports for
+// a plain top-level widget; a panel is a notification (PanelAccessible); a
+// field's text is one run of attributes (EditAccessible).
+void RegisterFormAccessibility();
+
+} // namespace controls

@@ -1,0 +1,94 @@
+#include "controls/TEdit.h"
+
+#include "controls/CaretBlink.h"
+
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <algorithm>
+
+namespace controls {
+
+TEdit::TEdit(QWidget *parent)
+    : QLineEdit(parent)
+{
+    setMaxLength(LongestText);
+}
+
+void TEdit::paste()
+{
+    insertWhatFits(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+}
+
+void TEdit::insertWhatFits(const QString &text)
+{
+    if (isReadOnly())
+        return;
+    const qsizetype room = LongestText - (QLineEdit::text().size() - selectedText().size());
+    insert(text.size() > room ? text.left(std::max<qsizetype>(room, 0)) : text);
+}
+
+bool TEdit::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::FocusIn:
+    case QEvent::InputMethod:
+        CaretBlinkOnInput();
+        break;
+    default:
+        break;
+    }
+    return QLineEdit::event(event);
+}
+
+void TEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+        paste();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The middle button pastes the X11 selection, as Qt's line edit does.
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
+        deselect();
+        insertWhatFits(clipboard->text(QClipboard::Selection));
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+std::string TEdit::Text() const
+{
+    QString typed = text();
+    // A pasted NUL stays in the field, but would end any message that quotes
+    // the text at that point; it is read as the visible symbol for NUL, which
+    // is no more a digit than NUL is.
+    typed.replace(QChar(u'\0'), QChar(u'\u2400'));
+    return typed.toStdString();
+}
+
+void TEdit::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    // A click places the caret where it lands. The window becoming active
+    // again, or a menu closing (the field's own, say, after Paste), gives the
+    // focus back where it was, selection and all.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason
+        && reason != Qt::PopupFocusReason)
+        selectAll();
+}
+
+} // namespace controls

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include <string>
+
+namespace controls {
+
+// A one-line input field. Unlike a plain QLineEdit it takes text far longer
+// than Qt's 32767 characters, up to LongestText, and it selects all of its
+// text whenever it receives the focus by any means but a mouse click, so a
+// value can be retyped at once; focus that only comes back (its window
+// active again, a menu closed) leaves the caret and the selection as they
+// were. Its caret blinks as CaretBlink.h says.
+class TEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    // A line edit lays out its whole text, keeps that layout (tens of bytes
+    // a character) and measures the whole text again on every paint, so a
+    // field that held a paste of many megabytes would take seconds to answer
+    // and hundreds of megabytes to hold it. The limit is far beyond anything
+    // typed or any number pasted, and beyond the megabyte the program is
+    // tested with; a longer paste is cut there.
+    static constexpr int LongestText = 1200000;
+
+    explicit TEdit(QWidget *parent = nullptr);
+
+    // The field's text as UTF-8, as typed, but for a NUL (only a paste can
+    // bring one), which is read as U+2400, the symbol that shows it.
+    std::string Text() const;
+
+public slots:
+    // Pastes what fits of the clipboard's text. Qt cuts a paste at the
+    // length limit by copying the part that fits once for every character it
+    // inserts: minutes when the limit is this high. So every paste
+    // the field offers (the keys, the context menu, which finds this slot by
+    // its name, the middle button's) is cut here first.
+    void paste();
+
+protected:
+    bool event(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void insertWhatFits(const QString &text);
+};
+
+} // namespace controls

@@ -1,0 +1,14 @@
+#include "desktop/DesktopIdentity.h"
+
+#include <QGuiApplication>
+
+namespace desktop {
+
+void IdentifyToDesktop(const QString &title)
+{
+    QCoreApplication::setApplicationName(title);
+    QCoreApplication::setApplicationVersion(QStringLiteral(PROGRAM_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(PROGRAM_DESKTOP_ID));
+}
+
+} // namespace desktop

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+
+#include <optional>
+
+class QWidget;
+
+namespace desktop {
+
+// The client size that gives a window the outer size `outer` inside a frame
+// of `frame` margins. None while the frame is not one a window can have: a
+// window manager that is still building its frame can report one smaller
+// than the window inside it (negative margins).
+std::optional<QSize> ClientSizeInFrame(QSize outer, QMargins frame);
+
+// Keeps a window at a designed place and outer size, its frame included. A
+// window manager frames the window after it is shown, and some (KWin) only
+// after activating it; the frame can change later too, with the decoration.
+// What the frame takes comes off the client area, for as long as the window
+// still has the size given to it: once the user has resized it, it keeps
+// their size.
+class FrameFit
+{
+public:
+    // Before the native window exists: placed then, the position is the
+    // frame's (Qt asks the window manager for north-west gravity, and the
+    // frame is built with its corner there). Until the frame is known the
+    // client has the whole outer size.
+    void Place(QWidget &window, const QRect &outer);
+
+    // After each move, resize, change of state and activation of `window`.
+    void Follow(QWidget &window);
+
+private:
+    QRect designed;
+    // The frame the client size was last fitted to, and that size.
+    QMargins fittedFrame;
+    QSize fittedClientSize;
+};
+
+} // namespace desktop

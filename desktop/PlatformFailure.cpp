@@ -1,0 +1,57 @@
+#include "desktop/PlatformFailure.h"
+
+#include <QLatin1StringView>
+
+#include <cstring>
+
+namespace desktop {
+
+namespace {
+
+// The name in quotes after `prefix` when `text` begins with it.
+QByteArray quotedNameAfter(const QString &text, QLatin1StringView prefix)
+{
+    if (!text.startsWith(prefix))
+        return {};
+    const qsizetype end = text.indexOf(u'"', prefix.size());
+    return end < 0 ? QByteArray() : text.mid(prefix.size(), end - prefix.size()).toUtf8();
+}
+
+} // namespace
+
+void PlatformAttempts::Read(QtMsgType type, const char *category, const QString &text)
+{
+    const char *name = category ? category : "";
+    if (std::strcmp(name, "qt.core.library") == 0) {
+        const QLatin1StringView marker(" cannot load: ");
+        if (const qsizetype at = text.indexOf(marker); at >= 0)
+            loadError = text.mid(at + marker.size()).trimmed().toStdString();
+        return;
+    }
+    if (std::strcmp(name, "qt.qpa.plugin") == 0) {
+        const QByteArray notLoaded
+            = quotedNameAfter(text, QLatin1StringView("Could not load the Qt platform plugin \""));
+        const QByteArray notFound
+            = quotedNameAfter(text, QLatin1StringView("Could not find the Qt platform plugin \""));
+        if (!notLoaded.isEmpty()) {
+            if (!loadError.empty())
+                failures[notLoaded] = {PlatformFailure::Kind::NotLoaded, loadError};
+            else
+                failures[notLoaded] = {PlatformFailure::Kind::NoAnswer, warnings};
+        } else if (!notFound.isEmpty()) {
+            failures[notFound] = {PlatformFailure::Kind::NotInstalled, {}};
+        }
+        if (!notLoaded.isEmpty() || !notFound.isEmpty()) {
+            loadError.clear();
+            warnings.clear();
+            return;
+        }
+    }
+    if (type == QtWarningMsg || type == QtCriticalMsg) {
+        if (!warnings.empty())
+            warnings += "; ";
+        warnings += text.trimmed().toStdString();
+    }
+}
+
+} // namespace desktop

@@ -1,0 +1,51 @@
+#include "desktop/FrameFit.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+struct FrameCase
+{
+    const char *name;
+    QMargins frame;
+    std::optional<QSize> client;
+};
+
+void PrintTo(const FrameCase &c, std::ostream *os)
+{
+    *os << c.frame.left() << ',' << c.frame.top() << ',' << c.frame.right() << ','
+        << c.frame.bottom();
+}
+
+class ClientSizeInFrame : public testing::TestWithParam<FrameCase>
+{
+};
+
+TEST_P(ClientSizeInFrame, TakesTheFrameOffTheOuterSize)
+{
+    EXPECT_EQ(desktop::ClientSizeInFrame(QSize(386, 287), GetParam().frame), GetParam().client);
+}
+
+const FrameCase frameCases[] = {
+    {"NoWindowManager", QMargins(), QSize(386, 287)},
+    {"TitleBarOnly", QMargins(0, 41, 0, 0), QSize(386, 246)},
+    {"BordersAllRound", QMargins(5, 29, 5, 5), QSize(376, 253)},
+    {"UnevenBorders", QMargins(1, 20, 1, 5), QSize(384, 262)},
+    // A window manager still building its frame can report one of 1 x 1
+    // pixels around the whole client; taking that off would double the
+    // window instead.
+    {"FrameSmallerThanTheClient", QMargins(0, 0, -385, -286), std::nullopt},
+    // Each side alone: a side left unchecked lets such a frame through.
+    {"OneNegativeSide", QMargins(-1, 20, 1, 5), std::nullopt},
+    {"NegativeTop", QMargins(1, -20, 1, 5), std::nullopt},
+    {"NegativeRight", QMargins(1, 20, -1, 5), std::nullopt},
+    {"NegativeBottom", QMargins(1, 20, 1, -5), std::nullopt},
+    {"FrameAsLargeAsTheWindow", QMargins(200, 0, 186, 0), std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, ClientSizeInFrame, testing::ValuesIn(frameCases),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

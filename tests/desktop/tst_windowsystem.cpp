@@ -1,0 +1,227 @@
+#include "desktop/WindowSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using desktop::DisplayEnvironment;
+
+struct ChoiceCase
+{
+    const char *name;
+    DisplayEnvironment environment;
+    QList<QByteArray> platforms;
+};
+
+void PrintTo(const ChoiceCase &c, std::ostream *os)
+{
+    *os << "QT_QPA_PLATFORM=" << c.environment.platform.constData()
+        << " DISPLAY=" << c.environment.display.constData()
+        << " WAYLAND_DISPLAY=" << c.environment.waylandDisplay.constData()
+        << " XDG_SESSION_TYPE=" << c.environment.sessionType.constData()
+        << " XDG_RUNTIME_DIR=" << c.environment.runtimeDir.constData();
+}
+
+class PlatformsToTry : public testing::TestWithParam<ChoiceCase>
+{
+};
+
+TEST_P(PlatformsToTry, PrefersX11WheneverThereIsADisplay)
+{
+    EXPECT_EQ(desktop::PlatformsToTry(GetParam().environment), GetParam().platforms);
+}
+
+// Fields: platform, DISPLAY, WAYLAND_DISPLAY, XDG_SESSION_TYPE, XDG_RUNTIME_DIR.
+const ChoiceCase choiceCases[] = {
+    {"X11Session", {"", ":0", "", "x11", "/run/user/1000"}, {"xcb"}},
+    {"WaylandSessionWithXWayland", {"", ":0", "wayland-0", "wayland", "/run/user/1000"},
+        {"xcb", "wayland"}},
+    {"WaylandWithoutXWayland", {"", "", "wayland-0", "wayland", "/run/user/1000"}, {"wayland"}},
+    {"WaylandSessionTypeOnly", {"", "", "", "wayland", "/run/user/1000"}, {"wayland"}},
+    {"WaylandSocketByPath", {"", "", "/tmp/wl", "", ""}, {"wayland"}},
+    {"WaylandSocketNowhereToBeFound", {"", "", "wayland-0", "wayland", ""}, {}},
+    {"NoDisplayAtAll", {"", "", "", "", "/run/user/1000"}, {}},
+    {"UsersChoiceWins", {"wayland", ":0", "wayland-0", "x11", "/run/user/1000"}, {"wayland"}},
+    {"UsersListWins", {"wayland;xcb", ":0", "", "", ""}, {"wayland", "xcb"}},
+    {"UsersOtherPlugin", {"offscreen", "", "", "", ""}, {"offscreen"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, PlatformsToTry, testing::ValuesIn(choiceCases),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct MissingCase
+{
+    const char *name;
+    DisplayEnvironment environment;
+    QList<QByteArray> platforms;
+    const char *missing;
+    // What was learned of each window system that failed.
+    desktop::PlatformFailures failures = {};
+};
+
+void PrintTo(const MissingCase &c, std::ostream *os)
+{
+    *os << c.missing;
+}
+
+class WhatIsMissing : public testing::TestWithParam<MissingCase>
+{
+};
+
+TEST_P(WhatIsMissing, NamesEachDisplayTried)
+{
+    EXPECT_EQ(
+        desktop::WhatIsMissing(GetParam().environment, GetParam().platforms, GetParam().failures),
+        GetParam().missing);
+}
+
+using Kind = desktop::PlatformFailure::Kind;
+
+const MissingCase missingCases[] = {
+    {"Nothing", {"", "", "", "", "/run/user/0"}, {},
+        "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)"},
+    {"DeadX", {"", ":4711", "", "", ""}, {"xcb"}, "the X display ':4711' does not answer"},
+    {"UnsetX", {"xcb", "", "", "", ""}, {"xcb"}, "no X display (DISPLAY is not set)"},
+    {"DeadWayland", {"", "", "wl-1", "", "/run/user/0"}, {"wayland"},
+        "the Wayland display '/run/user/0/wl-1' does not answer"},
+    {"DefaultWaylandSocket", {"wayland", "", "", "", "/run/user/0"}, {"wayland"},
+        "the Wayland display '/run/user/0/wayland-0' does not answer"},
+    {"WaylandWithoutRuntimeDirectory", {"wayland", "", "", "", ""}, {"wayland"},
+        "the Wayland display 'wayland-0' cannot be found (XDG_RUNTIME_DIR is not set)"},
+    {"WaylandSessionWithoutRuntimeDirectory", {"", "", "", "wayland", ""}, {},
+        "the Wayland display 'wayland-0' cannot be found (XDG_RUNTIME_DIR is not set)"},
+    {"DeadXAndWaylandNowhere", {"", ":4711", "wl-1", "", ""}, {"xcb"},
+        "the X display ':4711' does not answer; the Wayland display 'wl-1' cannot be found "
+        "(XDG_RUNTIME_DIR is not set)"},
+    {"BothDead", {"", ":4711", "wl-1", "", "/run/user/0"}, {"xcb", "wayland"},
+        "the X display ':4711' does not answer; the Wayland display '/run/user/0/wl-1' does "
+        "not answer"},
+    {"UnknownPlugin", {"foo", "", "", "", ""}, {"foo"},
+        "the window system 'foo' could not be started"},
+    {"XRefused", {"", ":97", "", "", ""}, {"xcb"},
+        "the X display ':97' refused the connection: Authorization required, but no "
+        "authorization protocol specified",
+        {{"xcb",
+            {Kind::Refused, "Authorization required, but no authorization protocol specified"}}}},
+    {"XAnswersButQtFailed", {"", ":97", "", "", ""}, {"xcb"},
+        "the X display ':97' answers, but the window system 'xcb' did not start: could not "
+        "connect to display :97",
+        {{"xcb", {Kind::NotStarted, "could not connect to display :97"}}}},
+    {"XPluginNotLoaded", {"", ":0", "", "", ""}, {"xcb"},
+        "the window system 'xcb' could not be loaded: Cannot load library libqxcb.so: "
+        "(libxcb-keysyms.so.1: failed to map segment from shared object)",
+        {{"xcb",
+            {Kind::NotLoaded,
+                "Cannot load library libqxcb.so: (libxcb-keysyms.so.1: failed to map segment "
+                "from shared object)"}}}},
+    {"WaylandPluginNotInstalled", {"", "", "wayland-0", "", "/run/user/0"}, {"wayland"},
+        "the window system 'wayland' is not installed", {{"wayland", {Kind::NotInstalled, ""}}}},
+    // Qt names a plug-in by the part before its arguments, in lower case.
+    {"UsersChoiceWithArguments", {"XCB:foo=1", ":0", "", "", ""}, {"XCB:foo=1"},
+        "the window system 'xcb' is not installed", {{"xcb", {Kind::NotInstalled, ""}}}},
+    // Each window system as far as it got.
+    {"XRefusedThenWaylandNotLoaded", {"", ":0", "wl-1", "", "/run/user/0"}, {"xcb", "wayland"},
+        "the X display ':0' refused the connection: No protocol specified; the window system "
+        "'wayland' could not be loaded: Cannot load library",
+        {{"xcb", {Kind::Refused, "No protocol specified"}},
+            {"wayland", {Kind::NotLoaded, "Cannot load library"}}}},
+    {"NoAnswerIsAsBefore", {"", ":4711", "", "", ""}, {"xcb"},
+        "the X display ':4711' does not answer",
+        {{"xcb", {Kind::NoAnswer, "could not connect to display :4711"}}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, WhatIsMissing, testing::ValuesIn(missingCases),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+struct HeldMessage
+{
+    QtMsgType type;
+    const char *category;
+    const char *text;
+};
+
+struct AttemptsCase
+{
+    const char *name;
+    std::vector<HeldMessage> messages;
+    desktop::PlatformFailures failures;
+};
+
+void PrintTo(const AttemptsCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class PlatformAttempts : public testing::TestWithParam<AttemptsCase>
+{
+};
+
+TEST_P(PlatformAttempts, KeepHowFarEachWindowSystemGot)
+{
+    desktop::PlatformAttempts attempts;
+    for (const HeldMessage &message : GetParam().messages)
+        attempts.Read(message.type, message.category, QString::fromUtf8(message.text));
+    const desktop::PlatformFailures &failures = attempts.Failures();
+    ASSERT_EQ(failures.size(), GetParam().failures.size());
+    for (const auto &[name, expected] : GetParam().failures) {
+        const auto found = failures.find(name);
+        ASSERT_NE(found, failures.end()) << name.constData();
+        EXPECT_EQ(found->second.kind, expected.kind) << name.constData();
+        EXPECT_EQ(found->second.reason, expected.reason) << name.constData();
+    }
+}
+
+// What Qt 6.4 says, word for word, while it tries the window systems.
+const char *const loadXcbFailed = "Could not load the Qt platform plugin \"xcb\" in \"\" even "
+                                  "though it was found.";
+const char *const fatal = "This application failed to start because no Qt platform plugin "
+                          "could be initialized. Reinstalling the application may fix this "
+                          "problem.";
+
+const AttemptsCase attemptsCases[] = {
+    {"DisplayDidNotLetItIn",
+        {{QtWarningMsg, "qt.qpa.xcb", "could not connect to display :97"},
+            {QtWarningMsg, "qt.qpa.plugin", loadXcbFailed}, {QtFatalMsg, "default", fatal}},
+        {{"xcb", {Kind::NoAnswer, "could not connect to display :97"}}}},
+    {"PluginCouldNotBeMapped",
+        {{QtDebugMsg, "qt.core.library",
+             "\"/usr/lib/qt6/plugins/platforms/libqxcb.so\" cannot load: Cannot load library "
+             "/usr/lib/qt6/plugins/platforms/libqxcb.so: (libxcb-keysyms.so.1: failed to map "
+             "segment from shared object)"},
+            {QtWarningMsg, "qt.qpa.plugin", loadXcbFailed}, {QtFatalMsg, "default", fatal}},
+        {{"xcb",
+            {Kind::NotLoaded,
+                "Cannot load library /usr/lib/qt6/plugins/platforms/libqxcb.so: "
+                "(libxcb-keysyms.so.1: failed to map segment from shared object)"}}}},
+    {"PluginNotThere",
+        {{QtWarningMsg, "qt.qpa.plugin", "Could not find the Qt platform plugin \"foo\" in \"\""},
+            {QtFatalMsg, "default", fatal}},
+        {{"foo", {Kind::NotInstalled, ""}}}},
+    // A library that loads says so in the same category; only a failure is
+    // kept, and only for the try it came in.
+    {"OneAfterTheOther",
+        {{QtDebugMsg, "qt.core.library", "\"/p/libqwayland-generic.so\" loaded library"},
+            {QtWarningMsg, "default", "Failed to create wl_display (No such file or directory)"},
+            {QtWarningMsg, "qt.qpa.plugin",
+                "Could not load the Qt platform plugin \"wayland\" in \"\" even though it was "
+                "found."},
+            {QtDebugMsg, "qt.core.library", "\"/p/libqxcb.so\" cannot load: Cannot load library"},
+            {QtWarningMsg, "qt.qpa.plugin", loadXcbFailed}, {QtFatalMsg, "default", fatal}},
+        {{"wayland", {Kind::NoAnswer, "Failed to create wl_display (No such file or directory)"}},
+            {"xcb", {Kind::NotLoaded, "Cannot load library"}}}},
+    {"AWindowSystemThatStarted",
+        {{QtDebugMsg, "qt.core.library", "\"/p/libqxcb.so\" loaded library"},
+            {QtWarningMsg, "default", "QStandardPaths: XDG_RUNTIME_DIR not set"}},
+        {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, PlatformAttempts, testing::ValuesIn(attemptsCases),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
