@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kvarbel developers
+# SPDX-License-Identifier: MIT
 # One entry point for a newcomer on Debian 12:
 #   ./dev.sh run          install what is missing, build, start the program
 #   ./dev.sh test [asan]  install what is missing, build, run every test

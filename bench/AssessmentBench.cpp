@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvarbel developers
+// SPDX-License-Identifier: MIT
+
 // The conversion and the assessment beside a floor that leaves the digit
 // work to std::from_chars / std::to_chars. The floor accepts and refuses the
 // same texts and produces the same verdicts and messages (checked before any

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvarbel developers
+// SPDX-License-Identifier: MIT
+
 // Another program holding a long text on the clipboard, as a text editor
 // does after Copy: the paste benchmark takes it from here through the X
 // server, the way a user's paste arrives. "clipboard_owner MIB" puts MIB

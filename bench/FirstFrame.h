@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvarbel developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // What the two start-up benchmarks share, so that the floor and the real

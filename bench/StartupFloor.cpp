@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvarbel developers
+// SPDX-License-Identifier: MIT
+
 // The least a Qt Widgets program can do to show this window: the same six
 // widgets with the same texts, places, fonts and colours, set up in code with
 // nothing in between. The real program's start-up is measured against it.

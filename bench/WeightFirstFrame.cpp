@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvarbel developers
+// SPDX-License-Identifier: MIT
+
 // The real program, started exactly as ui/main.cpp starts it, with a watcher
 // on Form1 that stops it once its first frame is painted (or, with
 // "--click N", first presses OK N times and times each verdict's repaint).

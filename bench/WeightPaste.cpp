@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvarbel developers
+// SPDX-License-Identifier: MIT
+
 // The real program, started as ui/main.cpp starts it, with a long text
 // pasted into the weight field from another program's clipboard (see
 // clipboard_owner), then left alone, then OK pressed. It prints:

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kvarbel developers
+# SPDX-License-Identifier: MIT
 # Runs every benchmark and prints the figures bench/README.md quotes:
 #   bench/run.sh            the full run (a few minutes)
 #   bench/run.sh --smoke    a few iterations of each, to keep them working (CI)

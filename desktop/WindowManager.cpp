@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvarbel developers
+// SPDX-License-Identifier: MIT
+
 #include "desktop/WindowManager.h"
 
 #include <QGuiApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvarbel developers
+// SPDX-License-Identifier: MIT
+
 // Feeds two texts to AssessWeight and holds the verdict, the error message
 // and the four stored values to the reference model after every call.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvarbel developers
+// SPDX-License-Identifier: MIT
+
 // The fuzz targets' entry in a build without libFuzzer (any compiler): runs
 // the target once on each file named, and on each file in a folder named, as
 // `fuzzer -runs=0 FOLDER` does under libFuzzer. A mismatch traps as it does

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvarbel developers
+// SPDX-License-Identifier: MIT
+
 // Feeds any byte string to StrToInt and holds every answer to the reference
 // model: the same acceptance, the same value, the same message.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kvarbel developers
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets with clang and fuzzes each for a bounded time.
 #
 #   fuzz/run.sh [seconds]    seconds per fuzzer, default 60

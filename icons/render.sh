@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kvarbel developers
+# SPDX-License-Identifier: MIT
 # Regenerates the PNG icons from weight.svg. Only needed after editing the
 # drawing; the build uses the committed PNGs and needs neither tool.
 # Needs: librsvg2-bin (rsvg-convert), imagemagick (convert).

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kvarbel developers
+# SPDX-License-Identifier: MIT
 # Builds the Debian package and proves that it is what a desktop expects:
 # the validators and lintian are clean, the files land where the desktop
 # looks for them, and the installed program opens its window through its

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kvarbel developers
+# SPDX-License-Identifier: MIT
 # Fails when a C++ file tracked by git does not follow the tree's
 # .clang-format, and names every such file; `clang-format-14 -i FILE` fixes
 # one. The layout is clang-format 14's, Debian 12's: other major versions

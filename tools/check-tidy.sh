@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kvarbel developers
+# SPDX-License-Identifier: MIT
 # Runs clang-tidy with the tree's .clang-tidy over every C++ file tracked by
 # git, with the flags of the default preset's build (its
 # compile_commands.json), and fails on any finding in the tree's own code.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kvarbel developers
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages named in the given lists (tools/packages/*.txt)
 # that are not installed yet, with apt-get as root or through sudo.
 #

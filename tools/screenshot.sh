@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kvarbel developers
+# SPDX-License-Identifier: MIT
 # Makes docs/window.png, the README's picture of the window, from the program
 # itself: the release build on an Xvfb of its own, 80 kg and 170 cm typed
 # into the fields and OK pressed, then the window grabbed as the X server

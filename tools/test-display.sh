@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Kvarbel developers
+# SPDX-License-Identifier: MIT
 # Sourced by the scripts that need an X server of their own (the tests, the
 # benchmarks, the valgrind check): a private Xvfb, so nothing they do touches
 # the user's desktop, and all of them see the same kind of display.

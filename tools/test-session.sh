@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Kvarbel developers
+# SPDX-License-Identifier: MIT
 # Sourced by the scripts that run tests: a private X display (see
 # test-display.sh) and a D-Bus session with the accessibility bus started on
 # it and Qt's bridge kept on, as when a screen reader runs. Nothing of the

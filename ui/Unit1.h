@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvarbel developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The main window. Its layout lives in Unit1.ui; Button1Click, bound there to

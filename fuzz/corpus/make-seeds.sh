@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kvarbel developers
+# SPDX-License-Identifier: MIT
 # Writes the seed corpus: one small file per interesting form of a number.
 # The files are committed; run this again after changing a list. The
 # conversion's texts come from tests/assessment/conversions.txt, the pairs

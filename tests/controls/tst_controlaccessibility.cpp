@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvarbel developers
+// SPDX-License-Identifier: MIT
+
 // The faces our controls show to assistive technology where they differ
 // from Qt's: a field's text is one run of attributes and otherwise answers
 // as Qt's line edit does; a panel is a notification named by its caption.

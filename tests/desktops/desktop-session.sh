@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kvarbel developers
+# SPDX-License-Identifier: MIT
 # Runs a command inside a desktop of its own: an Xvfb, a D-Bus session with
 # the accessibility bus, and a window manager or compositor as a new user
 # would first meet it (a fresh home directory), all stopped again when the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvarbel developers
+// SPDX-License-Identifier: MIT
+
 // The program as people run it: a separate process on a desktop with a
 // real window manager or compositor (desktop-session.sh starts one for each
 // run of this test), driven with the keyboard and the mouse through that

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvarbel developers
+// SPDX-License-Identifier: MIT
+
 // The README's table of desktops says what the desktop tests check: it is
 // the table DesktopPromises makes, and there is one desktop test for each
 // of its rows.

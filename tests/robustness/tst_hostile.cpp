@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvarbel developers
+// SPDX-License-Identifier: MIT
+
 // The program started as a process in surroundings that work against it:
 // odd locales, a home or runtime folder it cannot write to, a display that
 // goes away under it. It works, or it ends with a message and a non-zero

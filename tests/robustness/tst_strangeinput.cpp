@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvarbel developers
+// SPDX-License-Identifier: MIT
+
 // Texts no one means to type, entered the ways a user can: typed, or pasted
 // from the clipboard. Each gets the verdict or the conversion error box, the
 // box fits on the screen and quotes the text, and the field keeps it.

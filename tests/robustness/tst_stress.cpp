@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvarbel developers
+// SPDX-License-Identifier: MIT
+
 // Many presses of OK, good and bad texts in turn: every press gets its
 // verdict or its error box, and nothing is left behind by the boxes.
 

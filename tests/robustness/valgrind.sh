@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kvarbel developers
+# SPDX-License-Identifier: MIT
 # The window's short stress run under valgrind's memcheck: no memory error,
 # and no block definitely lost that the libraries' own suppressions (see
 # valgrind.supp) do not account for. Needs a build without sanitizers:

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kvarbel developers
+# SPDX-License-Identifier: MIT
 # Runs a command where a blind user's screen reader can run: speech through
 # speech-dispatcher into a null audio output (nothing waits for a sound card)
 # and settings for Orca in the home directory, the way a user who has set

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Kvarbel developers
+# SPDX-License-Identifier: MIT
 # Starts the Orca that Debian installs, as /usr/bin/orca starts it with
 # --debug-file LOG, with two differences that let the tests run beside a
 # user's own Orca: /usr/bin/orca refuses to start while another Orca of the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvarbel developers
+// SPDX-License-Identifier: MIT
+
 // The program as a blind user meets it: Orca, the screen reader Debian
 // ships, in a desktop of its own (desktop-session.sh, then orca-session.sh
 // for speech and Orca's settings), the program started as people start it

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvarbel developers
+// SPDX-License-Identifier: MIT
+
 #include "ShownForm.h"
 
 #include "ui/Unit1.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvarbel developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // An X display seen from outside, as a window manager, a task bar or a

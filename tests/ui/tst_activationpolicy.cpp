@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvarbel developers
+// SPDX-License-Identifier: MIT
+
 // The activation rule on an X display without a window manager (the test
 // display): while an error box is up its owner does not take the focus, and
 // takes it again before the box goes, however the box goes.

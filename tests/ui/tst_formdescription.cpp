@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvarbel developers
+// SPDX-License-Identifier: MIT
+
 // Forms whose descriptions ask for what the form cannot give: creating one
 // fails with EFormLoadError, and nothing of the half-made form is kept.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvarbel developers
+// SPDX-License-Identifier: MIT
+
 // The window at a device pixel ratio of 2 (run with QT_SCALE_FACTOR=2): twice
 // the size on the screen, every control in proportion, and text, bevels and
 // icon drawn at the screen's resolution rather than stretched.

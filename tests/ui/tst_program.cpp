@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvarbel developers
+// SPDX-License-Identifier: MIT
+
 // The program as a whole, started as a separate process the way a desktop
 // starts it, and driven through the X server.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kvarbel developers
+// SPDX-License-Identifier: MIT
+
 // A window-system plug-in that Qt finds, by the key in its metadata, and
 // cannot load: the library it needs is not on the loader's path. What a
 // user meets when a plug-in's own dependency is missing or cannot be mapped.
