@@ -69,7 +69,7 @@ SessionBusAnswer AskSessionBus(const std::string &address, std::chrono::millisec
 
 std::string AvoidSilentSessionBus()
 {
-    const std::string address = SessionBusAddress();
+    std::string address = SessionBusAddress();
     if (address.empty() || AskSessionBus(address, answerWithin) != SessionBusAnswer::Silent)
         return {};
     setenv("DBUS_SESSION_BUS_ADDRESS", noBus, 1);
