@@ -54,6 +54,65 @@ const ChoiceCase choiceCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, PlatformsToTry, testing::ValuesIn(choiceCases),
     [](const auto &info) { return std::string(info.param.name); });
 
+struct ArgumentsCase
+{
+    const char *name;
+    std::vector<const char *> arguments;
+    QByteArray platform;
+};
+
+void PrintTo(const ArgumentsCase &c, std::ostream *os)
+{
+    for (const char *argument : c.arguments)
+        *os << argument << ' ';
+}
+
+// The user's choice in QT_QPA_PLATFORM, restored afterwards.
+class PlatformArgument : public testing::TestWithParam<ArgumentsCase>
+{
+protected:
+    void SetUp() override
+    {
+        saved = qgetenv("QT_QPA_PLATFORM");
+        hadOne = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+    void TearDown() override
+    {
+        if (hadOne)
+            qputenv("QT_QPA_PLATFORM", saved);
+        else
+            qunsetenv("QT_QPA_PLATFORM");
+    }
+
+private:
+    QByteArray saved;
+    bool hadOne = false;
+};
+
+TEST_P(PlatformArgument, OverridesTheEnvironmentAsForQt)
+{
+    std::vector<char *> argv;
+    for (const char *argument : GetParam().arguments)
+        argv.push_back(const_cast<char *>(argument));
+    argv.push_back(nullptr);
+    EXPECT_EQ(DisplayEnvironment::OfProcess(int(argv.size()) - 1, argv.data()).platform,
+        GetParam().platform);
+}
+
+const ArgumentsCase argumentsCases[] = {
+    {"NoArguments", {"weight"}, "xcb"},
+    {"SingleDash", {"weight", "-platform", "wayland"}, "wayland"},
+    {"DoubleDash", {"weight", "--platform", "offscreen"}, "offscreen"},
+    {"AfterOtherArguments", {"weight", "-reverse", "-platform", "minimal"}, "minimal"},
+    {"WithoutAName", {"weight", "-platform"}, "xcb"},
+    // The program's own name is not an argument, whatever it is.
+    {"ProgramNamedLikeTheOption", {"-platform", "wayland"}, "xcb"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, PlatformArgument, testing::ValuesIn(argumentsCases),
+    [](const auto &info) { return std::string(info.param.name); });
+
 struct MissingCase
 {
     const char *name;
