@@ -160,6 +160,9 @@ const MissingCase missingCases[] = {
     {"BothDead", {"", ":4711", "wl-1", "", "/run/user/0"}, {"xcb", "wayland"},
         "the X display ':4711' does not answer; the Wayland display '/run/user/0/wl-1' does "
         "not answer"},
+    // The user's choice is all that was tried, whatever else the session offers.
+    {"UsersChoiceInAWaylandSession", {"xcb", ":4711", "wayland-0", "wayland", "/run/user/0"},
+        {"xcb"}, "the X display ':4711' does not answer"},
     {"UnknownPlugin", {"foo", "", "", "", ""}, {"foo"},
         "the window system 'foo' could not be started"},
     {"XRefused", {"", ":97", "", "", ""}, {"xcb"},
