@@ -245,6 +245,8 @@ TEST_P(PlatformAttempts, KeepHowFarEachWindowSystemGot)
 // What Qt 6.4 says, word for word, while it tries the window systems.
 const char *const loadXcbFailed = "Could not load the Qt platform plugin \"xcb\" in \"\" even "
                                   "though it was found.";
+const char *const loadWaylandFailed = "Could not load the Qt platform plugin \"wayland\" in \"\" "
+                                      "even though it was found.";
 const char *const fatal = "This application failed to start because no Qt platform plugin "
                           "could be initialized. Reinstalling the application may fix this "
                           "problem.";
@@ -280,6 +282,23 @@ const AttemptsCase attemptsCases[] = {
             {QtWarningMsg, "qt.qpa.plugin", loadXcbFailed}, {QtFatalMsg, "default", fatal}},
         {{"wayland", {Kind::NoAnswer, "Failed to create wl_display (No such file or directory)"}},
             {"xcb", {Kind::NotLoaded, "Cannot load library"}}}},
+    // What one try learned is not carried into the next.
+    {"BothDisplaysSilent",
+        {{QtWarningMsg, "qt.qpa.xcb", "could not connect to display :97"},
+            {QtWarningMsg, "qt.qpa.plugin", loadXcbFailed},
+            {QtWarningMsg, "default", "Failed to create wl_display (No such file or directory)"},
+            {QtWarningMsg, "qt.qpa.plugin", loadWaylandFailed}, {QtFatalMsg, "default", fatal}},
+        {{"xcb", {Kind::NoAnswer, "could not connect to display :97"}},
+            {"wayland",
+                {Kind::NoAnswer, "Failed to create wl_display (No such file or directory)"}}}},
+    {"NotLoadedThenSilent",
+        {{QtDebugMsg, "qt.core.library", "\"/p/libqxcb.so\" cannot load: Cannot load library"},
+            {QtWarningMsg, "qt.qpa.plugin", loadXcbFailed},
+            {QtWarningMsg, "default", "Failed to create wl_display (No such file or directory)"},
+            {QtWarningMsg, "qt.qpa.plugin", loadWaylandFailed}, {QtFatalMsg, "default", fatal}},
+        {{"xcb", {Kind::NotLoaded, "Cannot load library"}},
+            {"wayland",
+                {Kind::NoAnswer, "Failed to create wl_display (No such file or directory)"}}}},
     {"AWindowSystemThatStarted",
         {{QtDebugMsg, "qt.core.library", "\"/p/libqxcb.so\" loaded library"},
             {QtWarningMsg, "default", "QStandardPaths: XDG_RUNTIME_DIR not set"}},
