@@ -283,6 +283,27 @@ private slots:
         QCOMPARE(end.standardError, expected);
     }
 
+    // Why each plug-in loaded or not, which the program asks Qt for while the
+    // window system starts and keeps to itself, still reaches a user who
+    // asked for it too.
+    void libraryMessagesTheUserAsksForAreShown()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(
+            QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.core.library.debug=true"));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(programPath);
+        const xcb_window_t window = waitForWindow(program, QStringLiteral("^Кварбел$"));
+        QVERIFY(window);
+        const Ended end = closeAndWaitForEnd(program, window);
+        QVERIFY2(end.ended, qPrintable(end.standardError));
+        const QRegularExpression xcbLoaded(
+            QStringLiteral("^qt\\.core\\.library: \"[^\"]*/libqxcb\\.so\" loaded library$"),
+            QRegularExpression::MultilineOption);
+        QVERIFY2(xcbLoaded.match(end.standardError).hasMatch(), qPrintable(end.standardError));
+    }
+
     // An error leaving the main block, a form that cannot be created or
     // something thrown that is not a std::exception, is shown in the box
     // and ends the program with exit code 1.
