@@ -160,6 +160,21 @@ private slots:
         QCOMPARE(end.code, 0);
     }
 
+    // The installed name is the instance half of the window class only
+    // until the user names another, as X11 programs let them.
+    void nameArgumentChoosesTheWindowClassInstance()
+    {
+        QProcess program;
+        program.start(programPath, {"-name", "chosen"});
+        const xcb_window_t window = waitForWindow(program, QStringLiteral("^Кварбел$"));
+        QVERIFY(window);
+        QCOMPARE(windowProperty(window, "WM_CLASS"),
+            QStringLiteral("WM_CLASS(STRING) = \"chosen\", \"weight\""));
+        const Ended end = closeAndWaitForEnd(program, window);
+        QVERIFY2(end.ended, qPrintable(end.standardError));
+        QCOMPARE(end.code, 0);
+    }
+
     void whatKeepsItFromStartingIsNamed_data()
     {
         QTest::addColumn<QString>("platform");
