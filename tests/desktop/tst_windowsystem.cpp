@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kvarbel developers
 // SPDX-License-Identifier: MIT
 
+#include "desktop/PlatformChoice.h"
 #include "desktop/WindowSystem.h"
 
 #include <gtest/gtest.h>
@@ -67,15 +68,14 @@ void PrintTo(const ArgumentsCase &c, std::ostream *os)
         *os << argument << ' ';
 }
 
-// The user's choice in QT_QPA_PLATFORM, restored afterwards.
-class PlatformArgument : public testing::TestWithParam<ArgumentsCase>
+// QT_QPA_PLATFORM as it was before the test, put back afterwards.
+class PlatformVariable : public testing::Test
 {
 protected:
     void SetUp() override
     {
         saved = qgetenv("QT_QPA_PLATFORM");
         hadOne = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
-        qputenv("QT_QPA_PLATFORM", "xcb");
     }
     void TearDown() override
     {
@@ -88,6 +88,33 @@ protected:
 private:
     QByteArray saved;
     bool hadOne = false;
+};
+
+TEST_F(PlatformVariable, TheProgramsChoiceIsTakenBackOnceQtHasStarted)
+{
+    qunsetenv("QT_QPA_PLATFORM");
+    {
+        desktop::PlatformChoice choice(DisplayEnvironment{}, {"xcb", "wayland"});
+        EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), "xcb;wayland");
+        choice.End();
+        EXPECT_FALSE(qEnvironmentVariableIsSet("QT_QPA_PLATFORM"));
+    }
+    // The user's own choice is theirs to keep.
+    qputenv("QT_QPA_PLATFORM", "wayland");
+    desktop::PlatformChoice users(DisplayEnvironment{"wayland", "", "", "", ""}, {"wayland"});
+    users.End();
+    EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), "wayland");
+}
+
+// With the user's choice, xcb, in QT_QPA_PLATFORM.
+class PlatformArgument : public PlatformVariable, public testing::WithParamInterface<ArgumentsCase>
+{
+protected:
+    void SetUp() override
+    {
+        PlatformVariable::SetUp();
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
 };
 
 TEST_P(PlatformArgument, OverridesTheEnvironmentAsForQt)
