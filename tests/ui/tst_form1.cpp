@@ -713,6 +713,21 @@ private slots:
         QGuiApplication::clipboard()->clear(mode);
     }
 
+    // What is selected is replaced, so its room counts too.
+    void aPasteOverASelectionHasTheSelectionsRoom()
+    {
+        QLineEdit *field = Form1->Edit1;
+        field->setFocus(Qt::OtherFocusReason);
+        field->setText(QStringLiteral("12"));
+        field->setSelection(1, 1);
+        const QString pasted = QString(controls::TEdit::LongestText, u'7') + QStringLiteral("89");
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(
+            field->text(), QStringLiteral("1") + pasted.left(controls::TEdit::LongestText - 1));
+        QGuiApplication::clipboard()->clear();
+    }
+
     void caretStopsBlinkingWhenLeftAlone()
     {
         QStyleHints *hints = QGuiApplication::styleHints();
