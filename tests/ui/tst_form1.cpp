@@ -17,6 +17,7 @@
 #include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -726,6 +727,41 @@ private slots:
         QCOMPARE(
             field->text(), QStringLiteral("1") + pasted.left(controls::TEdit::LongestText - 1));
         QGuiApplication::clipboard()->clear();
+    }
+
+    void caretBlinksAgainWhenAFieldIsReached_data()
+    {
+        QTest::addColumn<QString>("by");
+        QTest::newRow("tab from OK") << "tab";
+        QTest::newRow("input method") << "input method";
+    }
+
+    // Neither a key pressed in the field nor a click: the focus coming from
+    // OK, or text an input method composed.
+    void caretBlinksAgainWhenAFieldIsReached()
+    {
+        QFETCH(QString, by);
+        QStyleHints *hints = QGuiApplication::styleHints();
+        Form1->Edit1->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(Form1->Edit1, Qt::Key_1);
+        const int blinking = hints->cursorFlashTime();
+        QVERIFY(blinking > 0);
+        if (by == QLatin1String("tab")) {
+            Form1->Button1->setFocus(Qt::OtherFocusReason);
+            QTRY_COMPARE(QApplication::focusWidget(), Form1->Button1);
+        }
+        // As the caret is once left alone long enough.
+        hints->setCursorFlashTime(0);
+        if (by == QLatin1String("tab")) {
+            QTest::keyClick(Form1->Button1, Qt::Key_Tab);
+            QTRY_COMPARE(QApplication::focusWidget(), Form1->Edit1);
+        } else {
+            QInputMethodEvent composed;
+            composed.setCommitString(QStringLiteral("2"));
+            QCoreApplication::sendEvent(Form1->Edit1, &composed);
+            QCOMPARE(Form1->Edit1->text(), QStringLiteral("12"));
+        }
+        QCOMPARE(hints->cursorFlashTime(), blinking);
     }
 
     void caretStopsBlinkingWhenLeftAlone()
