@@ -345,16 +345,20 @@ private slots:
     {
         QTest::addColumn<int>("showCommand");
         QTest::addColumn<Qt::WindowStates>("state");
-        QTest::newRow("normal") << 1 << Qt::WindowStates(Qt::WindowNoState);
-        QTest::newRow("maximized") << 3 << Qt::WindowStates(Qt::WindowMaximized);
-        QTest::newRow("minimized") << 7 << Qt::WindowStates(Qt::WindowMinimized);
-        QTest::newRow("unknown") << 42 << Qt::WindowStates(Qt::WindowNoState);
+        // Whether the window gets the keyboard: here, with no window manager
+        // to give it, only if the program asks for it.
+        QTest::addColumn<bool>("active");
+        QTest::newRow("normal") << 1 << Qt::WindowStates(Qt::WindowNoState) << true;
+        QTest::newRow("maximized") << 3 << Qt::WindowStates(Qt::WindowMaximized) << true;
+        QTest::newRow("minimized") << 7 << Qt::WindowStates(Qt::WindowMinimized) << false;
+        QTest::newRow("unknown") << 42 << Qt::WindowStates(Qt::WindowNoState) << true;
     }
 
     void showCommands()
     {
         QFETCH(int, showCommand);
         QFETCH(Qt::WindowStates, state);
+        QFETCH(bool, active);
         // A fresh application, so the form is shown by the command alone.
         shown.close();
         shown.open(showCommand);
@@ -364,6 +368,8 @@ private slots:
             QVERIFY(!QApplication::windowIcon().isNull());
         QVERIFY(QTest::qWaitForWindowExposed(Form1) || state == Qt::WindowMinimized);
         QCOMPARE(Form1->windowState(), state);
+        if (active)
+            QVERIFY(QTest::qWaitForWindowActive(Form1));
         QCOMPARE(Form1->Panel1->geometry(), designed::geometryOf(QStringLiteral("Panel1")));
         // Shown or minimized, the window gets the program's icon.
         QTRY_VERIFY(!Form1->windowHandle()->icon().isNull());
