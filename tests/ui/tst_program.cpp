@@ -477,6 +477,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(shown() || program.state() == QProcess::NotRunning, 20000);
         QVERIFY2(shown(), qPrintable(trace.right(2000)));
         QCOMPARE(program.state(), QProcess::Running);
+        // The compositor finds the desktop entry, and with it the icon, by
+        // the application id.
+        QVERIFY2(trace.contains(QStringLiteral(".set_app_id(\"" DESKTOP_ID "\")")),
+            qPrintable(trace.left(2000)));
         // What Qt said of the X display it could not use is kept back: the
         // program runs, on Wayland.
         QVERIFY2(!trace.contains(QLatin1String("could not connect to display")),
