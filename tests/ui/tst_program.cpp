@@ -152,6 +152,8 @@ private slots:
             title.isEmpty() ? QStringLiteral("WM_NAME(STRING) =")
                             : QStringLiteral("WM_NAME(STRING) = \"%1\"").arg(title));
         pressKeysIn(box, {"Return"});
+        // With the box gone, the keyboard is back with the window.
+        QTRY_COMPARE(run(QStringLiteral("xdotool"), {"getwindowfocus"}).toUInt(), window);
         // The icon goes to the desktop in every size the program has.
         const QString icon = windowProperty(window, "_NET_WM_ICON");
         for (const char *size : {"(32 x 32)", "(64 x 64)", "(128 x 128)"})
