@@ -206,6 +206,12 @@ private slots:
         QCOMPARE(edit->text(), QStringLiteral("80"));
         ours()->setText(QAccessible::Value, QStringLiteral("65"));
         QCOMPARE(edit->text(), QStringLiteral("65"));
+        // Ranges that start inside the text.
+        edit->setText(QStringLiteral("2147483647"));
+        ours()->textInterface()->setSelection(0, 3, 7);
+        QCOMPARE(edit->selectedText(), QStringLiteral("7483"));
+        editable->deleteText(3, 7);
+        QCOMPARE(edit->text(), QStringLiteral("214647"));
     }
 
     void panelIsANotificationNamedByItsCaption()

@@ -46,6 +46,7 @@ const FrameCase frameCases[] = {
     {"NegativeRight", QMargins(1, 20, -1, 5), std::nullopt},
     {"NegativeBottom", QMargins(1, 20, 1, -5), std::nullopt},
     {"FrameAsLargeAsTheWindow", QMargins(200, 0, 186, 0), std::nullopt},
+    {"FrameAsTallAsTheWindow", QMargins(0, 250, 0, 37), std::nullopt},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ClientSizeInFrame, testing::ValuesIn(frameCases),

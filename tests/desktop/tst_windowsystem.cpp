@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kvarbel developers
 // SPDX-License-Identifier: MIT
 
+#include "desktop/PlatformChoice.h"
 #include "desktop/WindowSystem.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,91 @@ const ChoiceCase choiceCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, PlatformsToTry, testing::ValuesIn(choiceCases),
     [](const auto &info) { return std::string(info.param.name); });
 
+struct ArgumentsCase
+{
+    const char *name;
+    std::vector<const char *> arguments;
+    QByteArray platform;
+};
+
+void PrintTo(const ArgumentsCase &c, std::ostream *os)
+{
+    for (const char *argument : c.arguments)
+        *os << argument << ' ';
+}
+
+// QT_QPA_PLATFORM as it was before the test, put back afterwards.
+class PlatformVariable : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        saved = qgetenv("QT_QPA_PLATFORM");
+        hadOne = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    }
+    void TearDown() override
+    {
+        if (hadOne)
+            qputenv("QT_QPA_PLATFORM", saved);
+        else
+            qunsetenv("QT_QPA_PLATFORM");
+    }
+
+private:
+    QByteArray saved;
+    bool hadOne = false;
+};
+
+TEST_F(PlatformVariable, TheProgramsChoiceIsTakenBackOnceQtHasStarted)
+{
+    qunsetenv("QT_QPA_PLATFORM");
+    {
+        desktop::PlatformChoice choice(DisplayEnvironment{}, {"xcb", "wayland"});
+        EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), "xcb;wayland");
+        choice.End();
+        EXPECT_FALSE(qEnvironmentVariableIsSet("QT_QPA_PLATFORM"));
+    }
+    // The user's own choice is theirs to keep.
+    qputenv("QT_QPA_PLATFORM", "wayland");
+    desktop::PlatformChoice users(DisplayEnvironment{"wayland", "", "", "", ""}, {"wayland"});
+    users.End();
+    EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), "wayland");
+}
+
+// With the user's choice, xcb, in QT_QPA_PLATFORM.
+class PlatformArgument : public PlatformVariable, public testing::WithParamInterface<ArgumentsCase>
+{
+protected:
+    void SetUp() override
+    {
+        PlatformVariable::SetUp();
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+};
+
+TEST_P(PlatformArgument, OverridesTheEnvironmentAsForQt)
+{
+    std::vector<char *> argv;
+    for (const char *argument : GetParam().arguments)
+        argv.push_back(const_cast<char *>(argument));
+    argv.push_back(nullptr);
+    EXPECT_EQ(DisplayEnvironment::OfProcess(int(argv.size()) - 1, argv.data()).platform,
+        GetParam().platform);
+}
+
+const ArgumentsCase argumentsCases[] = {
+    {"NoArguments", {"weight"}, "xcb"},
+    {"SingleDash", {"weight", "-platform", "wayland"}, "wayland"},
+    {"DoubleDash", {"weight", "--platform", "offscreen"}, "offscreen"},
+    {"AfterOtherArguments", {"weight", "-reverse", "-platform", "minimal"}, "minimal"},
+    {"WithoutAName", {"weight", "-platform"}, "xcb"},
+    // The program's own name is not an argument, whatever it is.
+    {"ProgramNamedLikeTheOption", {"-platform", "wayland"}, "xcb"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, PlatformArgument, testing::ValuesIn(argumentsCases),
+    [](const auto &info) { return std::string(info.param.name); });
+
 struct MissingCase
 {
     const char *name;
@@ -101,6 +187,9 @@ const MissingCase missingCases[] = {
     {"BothDead", {"", ":4711", "wl-1", "", "/run/user/0"}, {"xcb", "wayland"},
         "the X display ':4711' does not answer; the Wayland display '/run/user/0/wl-1' does "
         "not answer"},
+    // The user's choice is all that was tried, whatever else the session offers.
+    {"UsersChoiceInAWaylandSession", {"xcb", ":4711", "wayland-0", "wayland", "/run/user/0"},
+        {"xcb"}, "the X display ':4711' does not answer"},
     {"UnknownPlugin", {"foo", "", "", "", ""}, {"foo"},
         "the window system 'foo' could not be started"},
     {"XRefused", {"", ":97", "", "", ""}, {"xcb"},
@@ -183,6 +272,8 @@ TEST_P(PlatformAttempts, KeepHowFarEachWindowSystemGot)
 // What Qt 6.4 says, word for word, while it tries the window systems.
 const char *const loadXcbFailed = "Could not load the Qt platform plugin \"xcb\" in \"\" even "
                                   "though it was found.";
+const char *const loadWaylandFailed = "Could not load the Qt platform plugin \"wayland\" in \"\" "
+                                      "even though it was found.";
 const char *const fatal = "This application failed to start because no Qt platform plugin "
                           "could be initialized. Reinstalling the application may fix this "
                           "problem.";
@@ -218,6 +309,27 @@ const AttemptsCase attemptsCases[] = {
             {QtWarningMsg, "qt.qpa.plugin", loadXcbFailed}, {QtFatalMsg, "default", fatal}},
         {{"wayland", {Kind::NoAnswer, "Failed to create wl_display (No such file or directory)"}},
             {"xcb", {Kind::NotLoaded, "Cannot load library"}}}},
+    // What one try learned is not carried into the next.
+    {"BothDisplaysSilent",
+        {{QtWarningMsg, "qt.qpa.xcb", "could not connect to display :97"},
+            {QtWarningMsg, "qt.qpa.plugin", loadXcbFailed},
+            {QtWarningMsg, "default", "Failed to create wl_display (No such file or directory)"},
+            {QtWarningMsg, "qt.qpa.plugin", loadWaylandFailed}, {QtFatalMsg, "default", fatal}},
+        {{"xcb", {Kind::NoAnswer, "could not connect to display :97"}},
+            {"wayland",
+                {Kind::NoAnswer, "Failed to create wl_display (No such file or directory)"}}}},
+    {"NotLoadedThenSilent",
+        {{QtDebugMsg, "qt.core.library", "\"/p/libqxcb.so\" cannot load: Cannot load library"},
+            {QtWarningMsg, "qt.qpa.plugin", loadXcbFailed},
+            {QtWarningMsg, "default", "Failed to create wl_display (No such file or directory)"},
+            {QtWarningMsg, "qt.qpa.plugin", loadWaylandFailed}, {QtFatalMsg, "default", fatal}},
+        {{"xcb", {Kind::NotLoaded, "Cannot load library"}},
+            {"wayland",
+                {Kind::NoAnswer, "Failed to create wl_display (No such file or directory)"}}}},
+    {"CriticalMessagesCountAsWarnings",
+        {{QtCriticalMsg, "qt.qpa.xcb", "could not read the keyboard map"},
+            {QtWarningMsg, "qt.qpa.plugin", loadXcbFailed}, {QtFatalMsg, "default", fatal}},
+        {{"xcb", {Kind::NoAnswer, "could not read the keyboard map"}}}},
     {"AWindowSystemThatStarted",
         {{QtDebugMsg, "qt.core.library", "\"/p/libqxcb.so\" loaded library"},
             {QtWarningMsg, "default", "QStandardPaths: XDG_RUNTIME_DIR not set"}},

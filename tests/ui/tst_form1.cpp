@@ -17,6 +17,7 @@
 #include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -344,16 +345,20 @@ private slots:
     {
         QTest::addColumn<int>("showCommand");
         QTest::addColumn<Qt::WindowStates>("state");
-        QTest::newRow("normal") << 1 << Qt::WindowStates(Qt::WindowNoState);
-        QTest::newRow("maximized") << 3 << Qt::WindowStates(Qt::WindowMaximized);
-        QTest::newRow("minimized") << 7 << Qt::WindowStates(Qt::WindowMinimized);
-        QTest::newRow("unknown") << 42 << Qt::WindowStates(Qt::WindowNoState);
+        // Whether the window gets the keyboard: here, with no window manager
+        // to give it, only if the program asks for it.
+        QTest::addColumn<bool>("active");
+        QTest::newRow("normal") << 1 << Qt::WindowStates(Qt::WindowNoState) << true;
+        QTest::newRow("maximized") << 3 << Qt::WindowStates(Qt::WindowMaximized) << true;
+        QTest::newRow("minimized") << 7 << Qt::WindowStates(Qt::WindowMinimized) << false;
+        QTest::newRow("unknown") << 42 << Qt::WindowStates(Qt::WindowNoState) << true;
     }
 
     void showCommands()
     {
         QFETCH(int, showCommand);
         QFETCH(Qt::WindowStates, state);
+        QFETCH(bool, active);
         // A fresh application, so the form is shown by the command alone.
         shown.close();
         shown.open(showCommand);
@@ -363,6 +368,8 @@ private slots:
             QVERIFY(!QApplication::windowIcon().isNull());
         QVERIFY(QTest::qWaitForWindowExposed(Form1) || state == Qt::WindowMinimized);
         QCOMPARE(Form1->windowState(), state);
+        if (active)
+            QVERIFY(QTest::qWaitForWindowActive(Form1));
         QCOMPARE(Form1->Panel1->geometry(), designed::geometryOf(QStringLiteral("Panel1")));
         // Shown or minimized, the window gets the program's icon.
         QTRY_VERIFY(!Form1->windowHandle()->icon().isNull());
@@ -711,6 +718,56 @@ private slots:
         QCOMPARE(
             field->text(), QStringLiteral("12") + pasted.left(controls::TEdit::LongestText - 2));
         QGuiApplication::clipboard()->clear(mode);
+    }
+
+    // What is selected is replaced, so its room counts too.
+    void aPasteOverASelectionHasTheSelectionsRoom()
+    {
+        QLineEdit *field = Form1->Edit1;
+        field->setFocus(Qt::OtherFocusReason);
+        field->setText(QStringLiteral("12"));
+        field->setSelection(1, 1);
+        const QString pasted = QString(controls::TEdit::LongestText, u'7') + QStringLiteral("89");
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(
+            field->text(), QStringLiteral("1") + pasted.left(controls::TEdit::LongestText - 1));
+        QGuiApplication::clipboard()->clear();
+    }
+
+    void caretBlinksAgainWhenAFieldIsReached_data()
+    {
+        QTest::addColumn<QString>("by");
+        QTest::newRow("tab from OK") << "tab";
+        QTest::newRow("input method") << "input method";
+    }
+
+    // Neither a key pressed in the field nor a click: the focus coming from
+    // OK, or text an input method composed.
+    void caretBlinksAgainWhenAFieldIsReached()
+    {
+        QFETCH(QString, by);
+        QStyleHints *hints = QGuiApplication::styleHints();
+        Form1->Edit1->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(Form1->Edit1, Qt::Key_1);
+        const int blinking = hints->cursorFlashTime();
+        QVERIFY(blinking > 0);
+        if (by == QLatin1String("tab")) {
+            Form1->Button1->setFocus(Qt::OtherFocusReason);
+            QTRY_COMPARE(QApplication::focusWidget(), Form1->Button1);
+        }
+        // As the caret is once left alone long enough.
+        hints->setCursorFlashTime(0);
+        if (by == QLatin1String("tab")) {
+            QTest::keyClick(Form1->Button1, Qt::Key_Tab);
+            QTRY_COMPARE(QApplication::focusWidget(), Form1->Edit1);
+        } else {
+            QInputMethodEvent composed;
+            composed.setCommitString(QStringLiteral("2"));
+            QCoreApplication::sendEvent(Form1->Edit1, &composed);
+            QCOMPARE(Form1->Edit1->text(), QStringLiteral("12"));
+        }
+        QCOMPARE(hints->cursorFlashTime(), blinking);
     }
 
     void caretStopsBlinkingWhenLeftAlone()

@@ -152,11 +152,28 @@ private slots:
             title.isEmpty() ? QStringLiteral("WM_NAME(STRING) =")
                             : QStringLiteral("WM_NAME(STRING) = \"%1\"").arg(title));
         pressKeysIn(box, {"Return"});
+        // With the box gone, the keyboard is back with the window.
+        QTRY_COMPARE(run(QStringLiteral("xdotool"), {"getwindowfocus"}).toUInt(), window);
         // The icon goes to the desktop in every size the program has.
         const QString icon = windowProperty(window, "_NET_WM_ICON");
         for (const char *size : {"(32 x 32)", "(64 x 64)", "(128 x 128)"})
             QVERIFY2(icon.contains(QLatin1String(size)), size);
         const Ended end = closeAndWaitForEnd(program, window);
+        QCOMPARE(end.code, 0);
+    }
+
+    // The installed name is the instance half of the window class only
+    // until the user names another, as X11 programs let them.
+    void nameArgumentChoosesTheWindowClassInstance()
+    {
+        QProcess program;
+        program.start(programPath, {"-name", "chosen"});
+        const xcb_window_t window = waitForWindow(program, QStringLiteral("^Кварбел$"));
+        QVERIFY(window);
+        QCOMPARE(windowProperty(window, "WM_CLASS"),
+            QStringLiteral("WM_CLASS(STRING) = \"chosen\", \"weight\""));
+        const Ended end = closeAndWaitForEnd(program, window);
+        QVERIFY2(end.ended, qPrintable(end.standardError));
         QCOMPARE(end.code, 0);
     }
 
@@ -281,6 +298,27 @@ private slots:
                 + address + QStringLiteral("' does not answer; running without accessibility\n")
                                         : QString();
         QCOMPARE(end.standardError, expected);
+    }
+
+    // Why each plug-in loaded or not, which the program asks Qt for while the
+    // window system starts and keeps to itself, still reaches a user who
+    // asked for it too.
+    void libraryMessagesTheUserAsksForAreShown()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(
+            QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.core.library.debug=true"));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(programPath);
+        const xcb_window_t window = waitForWindow(program, QStringLiteral("^Кварбел$"));
+        QVERIFY(window);
+        const Ended end = closeAndWaitForEnd(program, window);
+        QVERIFY2(end.ended, qPrintable(end.standardError));
+        const QRegularExpression xcbLoaded(
+            QStringLiteral("^qt\\.core\\.library: \"[^\"]*/libqxcb\\.so\" loaded library$"),
+            QRegularExpression::MultilineOption);
+        QVERIFY2(xcbLoaded.match(end.standardError).hasMatch(), qPrintable(end.standardError));
     }
 
     // An error leaving the main block, a form that cannot be created or
@@ -441,6 +479,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(shown() || program.state() == QProcess::NotRunning, 20000);
         QVERIFY2(shown(), qPrintable(trace.right(2000)));
         QCOMPARE(program.state(), QProcess::Running);
+        // The compositor finds the desktop entry, and with it the icon, by
+        // the application id.
+        QVERIFY2(trace.contains(QStringLiteral(".set_app_id(\"" DESKTOP_ID "\")")),
+            qPrintable(trace.left(2000)));
+        // What Qt said of the X display it could not use is kept back: the
+        // program runs, on Wayland.
+        QVERIFY2(!trace.contains(QLatin1String("could not connect to display")),
+            qPrintable(trace.left(2000)));
     }
 };
 
