@@ -345,6 +345,10 @@ private slots:
         program.start(path);
         const xcb_window_t box = waitForWindow(program, QStringLiteral("^Application Error$"));
         QVERIFY(box);
+        // Even with no form, the box carries the program's icon to the
+        // desktop, as every window of the program does.
+        QTRY_VERIFY2(windowProperty(box, "_NET_WM_ICON").contains(QLatin1String("(32 x 32)")),
+            qPrintable(windowProperty(box, "_NET_WM_ICON").left(200)));
         pressKeysIn(box, {"Return"});
         const Ended end = waitForEnd(program);
         QVERIFY(end.ended);
