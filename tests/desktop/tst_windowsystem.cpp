@@ -274,6 +274,7 @@ const char *const loadXcbFailed = "Could not load the Qt platform plugin \"xcb\"
                                   "though it was found.";
 const char *const loadWaylandFailed = "Could not load the Qt platform plugin \"wayland\" in \"\" "
                                       "even though it was found.";
+const char *const noWlDisplay = "Failed to create wl_display (No such file or directory)";
 const char *const fatal = "This application failed to start because no Qt platform plugin "
                           "could be initialized. Reinstalling the application may fix this "
                           "problem.";
@@ -301,31 +302,25 @@ const AttemptsCase attemptsCases[] = {
     // kept, and only for the try it came in.
     {"OneAfterTheOther",
         {{QtDebugMsg, "qt.core.library", "\"/p/libqwayland-generic.so\" loaded library"},
-            {QtWarningMsg, "default", "Failed to create wl_display (No such file or directory)"},
-            {QtWarningMsg, "qt.qpa.plugin",
-                "Could not load the Qt platform plugin \"wayland\" in \"\" even though it was "
-                "found."},
+            {QtWarningMsg, "default", noWlDisplay},
+            {QtWarningMsg, "qt.qpa.plugin", loadWaylandFailed},
             {QtDebugMsg, "qt.core.library", "\"/p/libqxcb.so\" cannot load: Cannot load library"},
             {QtWarningMsg, "qt.qpa.plugin", loadXcbFailed}, {QtFatalMsg, "default", fatal}},
-        {{"wayland", {Kind::NoAnswer, "Failed to create wl_display (No such file or directory)"}},
+        {{"wayland", {Kind::NoAnswer, noWlDisplay}},
             {"xcb", {Kind::NotLoaded, "Cannot load library"}}}},
     // What one try learned is not carried into the next.
     {"BothDisplaysSilent",
         {{QtWarningMsg, "qt.qpa.xcb", "could not connect to display :97"},
-            {QtWarningMsg, "qt.qpa.plugin", loadXcbFailed},
-            {QtWarningMsg, "default", "Failed to create wl_display (No such file or directory)"},
+            {QtWarningMsg, "qt.qpa.plugin", loadXcbFailed}, {QtWarningMsg, "default", noWlDisplay},
             {QtWarningMsg, "qt.qpa.plugin", loadWaylandFailed}, {QtFatalMsg, "default", fatal}},
         {{"xcb", {Kind::NoAnswer, "could not connect to display :97"}},
-            {"wayland",
-                {Kind::NoAnswer, "Failed to create wl_display (No such file or directory)"}}}},
+            {"wayland", {Kind::NoAnswer, noWlDisplay}}}},
     {"NotLoadedThenSilent",
         {{QtDebugMsg, "qt.core.library", "\"/p/libqxcb.so\" cannot load: Cannot load library"},
-            {QtWarningMsg, "qt.qpa.plugin", loadXcbFailed},
-            {QtWarningMsg, "default", "Failed to create wl_display (No such file or directory)"},
+            {QtWarningMsg, "qt.qpa.plugin", loadXcbFailed}, {QtWarningMsg, "default", noWlDisplay},
             {QtWarningMsg, "qt.qpa.plugin", loadWaylandFailed}, {QtFatalMsg, "default", fatal}},
         {{"xcb", {Kind::NotLoaded, "Cannot load library"}},
-            {"wayland",
-                {Kind::NoAnswer, "Failed to create wl_display (No such file or directory)"}}}},
+            {"wayland", {Kind::NoAnswer, noWlDisplay}}}},
     {"CriticalMessagesCountAsWarnings",
         {{QtCriticalMsg, "qt.qpa.xcb", "could not read the keyboard map"},
             {QtWarningMsg, "qt.qpa.plugin", loadXcbFailed}, {QtFatalMsg, "default", fatal}},
