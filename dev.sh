@@ -30,10 +30,7 @@ test)
     configureAndBuild "$preset"
     # The tests get an X server and a session bus of their own, so they never
     # touch the user's desktop and give the same verdict with or without one.
-    . tools/test-session.sh
-    trap stopTestSession EXIT
-    startTestSession dev.sh
-    ctest --preset "$preset" --parallel "$(nproc)"
+    exec tools/with-test-session.sh ctest --preset "$preset" --parallel "$(nproc)"
     ;;
 *)
     echo "usage: $0 run | test [default|asan]" >&2
