@@ -145,14 +145,19 @@ mutter-wayland)
         --wayland-display wayland-test --sm-disable -- "$work/announce.sh" >"$work/wm.log" 2>&1 &
     ;;
 sway)
-    # Sway refuses to run as root, so it runs as nobody, with a runtime
-    # directory of its own; the program reaches its socket by full path.
-    # The configuration is Debian's default, as a new user has it.
-    chmod 755 "$work"
-    chown nobody:nogroup "$compositorDir"
+    # Sway runs with a runtime directory of its own; the program reaches its
+    # socket by full path. It refuses to run as root, so for root it runs as
+    # nobody; any other user runs it as themself. The configuration is
+    # Debian's default, as a new user has it.
     { cat /etc/sway/config; echo "exec $work/announce.sh"; } >"$work/sway.config"
-    chmod 644 "$work/sway.config"
-    setpriv --reuid=nobody --regid=nogroup --clear-groups \
+    asCompositorUser=()
+    if [ "$(id -u)" -eq 0 ]; then
+        chmod 755 "$work"
+        chown nobody:nogroup "$compositorDir"
+        chmod 644 "$work/sway.config"
+        asCompositorUser=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    fi
+    "${asCompositorUser[@]}" \
         env -i PATH=/usr/bin:/bin HOME="$compositorDir" XDG_RUNTIME_DIR="$compositorDir" \
         DISPLAY="$DISPLAY" \
         WLR_BACKENDS=x11 WLR_X11_OUTPUTS=1 WLR_RENDERER=pixman \
