@@ -4,6 +4,8 @@
 #include "assessment/ConvertError.h"
 #include "assessment/IntegerText.h"
 
+#include "NamedCases.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -19,6 +21,7 @@
 
 namespace {
 
+using testsupport::PrintTo;
 using weight::EConvertError;
 using weight::StrToInt;
 
@@ -28,11 +31,6 @@ struct ConversionCase
     std::string text;
     std::optional<std::int32_t> value; // nullopt: the text must be refused
 };
-
-void PrintTo(const ConversionCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 // The cases of conversions.txt (its first lines say how one is written),
 // and what could not be read there.
@@ -116,9 +114,7 @@ TEST(ConversionTable, EveryLineIsACase)
     EXPECT_FALSE(conversionTable().cases.empty());
 }
 
-class StrToIntRules : public testing::TestWithParam<ConversionCase>
-{
-};
+using StrToIntRules = testsupport::NamedCases<ConversionCase>;
 
 TEST_P(StrToIntRules, AcceptsOrRefusesByTheRules)
 {
@@ -136,8 +132,7 @@ TEST_P(StrToIntRules, AcceptsOrRefusesByTheRules)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, StrToIntRules, testing::ValuesIn(conversionTable().cases),
-    [](const auto &info) { return info.param.name; });
+INSTANTIATE_NAMED_CASES(StrToIntRules, conversionTable().cases);
 
 TEST(ConvertError, QuotesTheTextExactlyWithoutFullStop)
 {

@@ -3,6 +3,8 @@
 
 #include "assessment/WeightAssessment.h"
 
+#include "NamedCases.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +12,7 @@
 
 namespace {
 
+using testsupport::PrintTo;
 using weight::AssessWeight;
 using weight::EConvertError;
 using weight::LastAssessment;
@@ -24,14 +27,7 @@ struct VerdictCase
     std::int64_t weightDifference;
 };
 
-void PrintTo(const VerdictCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
-class AssessWeightVerdicts : public testing::TestWithParam<VerdictCase>
-{
-};
+using AssessWeightVerdicts = testsupport::NamedCases<VerdictCase>;
 
 TEST_P(AssessWeightVerdicts, GivesVerdictAndStoresValues)
 {
@@ -67,8 +63,7 @@ const VerdictCase verdictCases[] = {
         100},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, AssessWeightVerdicts, testing::ValuesIn(verdictCases),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_NAMED_CASES(AssessWeightVerdicts, verdictCases);
 
 std::string messageOf(const char *weightText, const char *heightText)
 {

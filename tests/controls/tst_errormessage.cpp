@@ -4,11 +4,15 @@
 #include "controls/ErrorMessage.h"
 #include "controls/FormLoadError.h"
 
+#include "NamedCases.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
+
+using testsupport::PrintTo;
 
 struct FullStopCase
 {
@@ -17,14 +21,7 @@ struct FullStopCase
     const char *shown;
 };
 
-void PrintTo(const FullStopCase &c, std::ostream *os)
-{
-    *os << '"' << c.message << '"';
-}
-
-class MessageWithFullStop : public testing::TestWithParam<FullStopCase>
-{
-};
+using MessageWithFullStop = testsupport::NamedCases<FullStopCase>;
 
 TEST_P(MessageWithFullStop, AppendsOnlyAfterBytesAboveTheFullStop)
 {
@@ -42,8 +39,7 @@ const FullStopCase fullStopCases[] = {
     {"Empty", "", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, MessageWithFullStop, testing::ValuesIn(fullStopCases),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_NAMED_CASES(MessageWithFullStop, fullStopCases);
 
 TEST(ShortenedForDisplay, LeavesOrdinaryMessagesAlone)
 {
@@ -82,14 +78,7 @@ struct SurrogateCutCase
     qsizetype tailKept;
 };
 
-void PrintTo(const SurrogateCutCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
-class ShortenedAroundSurrogates : public testing::TestWithParam<SurrogateCutCase>
-{
-};
+using ShortenedAroundSurrogates = testsupport::NamedCases<SurrogateCutCase>;
 
 TEST_P(ShortenedAroundSurrogates, NeverSplitsAPair)
 {
@@ -123,8 +112,7 @@ const SurrogateCutCase surrogateCutCases[] = {
     {"BothCutsInsidePairs", 1, 1, 39, 79},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, ShortenedAroundSurrogates, testing::ValuesIn(surrogateCutCases),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_NAMED_CASES(ShortenedAroundSurrogates, surrogateCutCases);
 
 TEST(ExceptionClassName, NamesTheDynamicClass)
 {

@@ -3,9 +3,13 @@
 
 #include "controls/Title.h"
 
+#include "NamedCases.h"
+
 #include <gtest/gtest.h>
 
 namespace {
+
+using testsupport::PrintTo;
 
 struct TitleCase
 {
@@ -14,14 +18,7 @@ struct TitleCase
     const char *title;
 };
 
-void PrintTo(const TitleCase &c, std::ostream *os)
-{
-    *os << c.filePath;
-}
-
-class TitleFromFileName : public testing::TestWithParam<TitleCase>
-{
-};
+using TitleFromFileName = testsupport::NamedCases<TitleCase>;
 
 TEST_P(TitleFromFileName, KeepsTheFirstCharacterAndLowersTheRest)
 {
@@ -40,7 +37,6 @@ const TitleCase titleCases[] = {
     {"NonAsciiLowered", "/tmp/ВЕС.EXE", "Вес"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, TitleFromFileName, testing::ValuesIn(titleCases),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_NAMED_CASES(TitleFromFileName, titleCases);
 
 } // namespace

@@ -3,11 +3,15 @@
 
 #include "desktop/FrameFit.h"
 
+#include "NamedCases.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 
 namespace {
+
+using testsupport::PrintTo;
 
 struct FrameCase
 {
@@ -16,15 +20,7 @@ struct FrameCase
     std::optional<QSize> client;
 };
 
-void PrintTo(const FrameCase &c, std::ostream *os)
-{
-    *os << c.frame.left() << ',' << c.frame.top() << ',' << c.frame.right() << ','
-        << c.frame.bottom();
-}
-
-class ClientSizeInFrame : public testing::TestWithParam<FrameCase>
-{
-};
+using ClientSizeInFrame = testsupport::NamedCases<FrameCase>;
 
 TEST_P(ClientSizeInFrame, TakesTheFrameOffTheOuterSize)
 {
@@ -49,7 +45,6 @@ const FrameCase frameCases[] = {
     {"FrameAsTallAsTheWindow", QMargins(0, 250, 0, 37), std::nullopt},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, ClientSizeInFrame, testing::ValuesIn(frameCases),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_NAMED_CASES(ClientSizeInFrame, frameCases);
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "desktop/SessionBus.h"
 
+#include "NamedCases.h"
 #include "SessionBusStandIns.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 namespace {
 
 using desktop::SessionBusAnswer;
+using testsupport::PrintTo;
 using namespace std::chrono_literals;
 
 // One kind of bus, made for the case and gone after it.
@@ -29,14 +31,7 @@ struct BusCase
     SessionBusAnswer answer;
 };
 
-void PrintTo(const BusCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
-class AskSessionBus : public testing::TestWithParam<BusCase>
-{
-};
+using AskSessionBus = testsupport::NamedCases<BusCase>;
 
 TEST_P(AskSessionBus, TellsASilentBusFromOneThatAnswersOrIsNotThere)
 {
@@ -83,8 +78,7 @@ const BusCase busCases[] = {
         SessionBusAnswer::Unreachable},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, AskSessionBus, testing::ValuesIn(busCases),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_NAMED_CASES(AskSessionBus, busCases);
 
 // The process's environment for one test, put back afterwards.
 class SessionEnvironment : public testing::Test

@@ -4,6 +4,8 @@
 #include "desktop/PlatformChoice.h"
 #include "desktop/WindowSystem.h"
 
+#include "NamedCases.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -11,6 +13,7 @@
 namespace {
 
 using desktop::DisplayEnvironment;
+using testsupport::PrintTo;
 
 struct ChoiceCase
 {
@@ -19,18 +22,7 @@ struct ChoiceCase
     QList<QByteArray> platforms;
 };
 
-void PrintTo(const ChoiceCase &c, std::ostream *os)
-{
-    *os << "QT_QPA_PLATFORM=" << c.environment.platform.constData()
-        << " DISPLAY=" << c.environment.display.constData()
-        << " WAYLAND_DISPLAY=" << c.environment.waylandDisplay.constData()
-        << " XDG_SESSION_TYPE=" << c.environment.sessionType.constData()
-        << " XDG_RUNTIME_DIR=" << c.environment.runtimeDir.constData();
-}
-
-class PlatformsToTry : public testing::TestWithParam<ChoiceCase>
-{
-};
+using PlatformsToTry = testsupport::NamedCases<ChoiceCase>;
 
 TEST_P(PlatformsToTry, PrefersX11WheneverThereIsADisplay)
 {
@@ -52,8 +44,7 @@ const ChoiceCase choiceCases[] = {
     {"UsersOtherPlugin", {"offscreen", "", "", "", ""}, {"offscreen"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, PlatformsToTry, testing::ValuesIn(choiceCases),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_NAMED_CASES(PlatformsToTry, choiceCases);
 
 struct ArgumentsCase
 {
@@ -61,12 +52,6 @@ struct ArgumentsCase
     std::vector<const char *> arguments;
     QByteArray platform;
 };
-
-void PrintTo(const ArgumentsCase &c, std::ostream *os)
-{
-    for (const char *argument : c.arguments)
-        *os << argument << ' ';
-}
 
 // QT_QPA_PLATFORM as it was before the test, put back afterwards.
 class PlatformVariable : public testing::Test
@@ -137,8 +122,7 @@ const ArgumentsCase argumentsCases[] = {
     {"ProgramNamedLikeTheOption", {"-platform", "wayland"}, "xcb"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, PlatformArgument, testing::ValuesIn(argumentsCases),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_NAMED_CASES(PlatformArgument, argumentsCases);
 
 struct MissingCase
 {
@@ -150,14 +134,7 @@ struct MissingCase
     desktop::PlatformFailures failures = {};
 };
 
-void PrintTo(const MissingCase &c, std::ostream *os)
-{
-    *os << c.missing;
-}
-
-class WhatIsMissing : public testing::TestWithParam<MissingCase>
-{
-};
+using WhatIsMissing = testsupport::NamedCases<MissingCase>;
 
 TEST_P(WhatIsMissing, NamesEachDisplayTried)
 {
@@ -224,8 +201,7 @@ const MissingCase missingCases[] = {
         {{"xcb", {Kind::NoAnswer, "could not connect to display :4711"}}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, WhatIsMissing, testing::ValuesIn(missingCases),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_NAMED_CASES(WhatIsMissing, missingCases);
 
 } // namespace
 
@@ -245,14 +221,7 @@ struct AttemptsCase
     desktop::PlatformFailures failures;
 };
 
-void PrintTo(const AttemptsCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
-class PlatformAttempts : public testing::TestWithParam<AttemptsCase>
-{
-};
+using PlatformAttempts = testsupport::NamedCases<AttemptsCase>;
 
 TEST_P(PlatformAttempts, KeepHowFarEachWindowSystemGot)
 {
@@ -331,7 +300,6 @@ const AttemptsCase attemptsCases[] = {
         {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, PlatformAttempts, testing::ValuesIn(attemptsCases),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_NAMED_CASES(PlatformAttempts, attemptsCases);
 
 } // namespace
