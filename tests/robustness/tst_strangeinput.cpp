@@ -6,7 +6,7 @@
 // box fits on the screen and quotes the text, and the field keeps it.
 
 #include "ErrorBoxWatcher.h"
-#include "ShownForm.h"
+#include "ShownFormSuite.h"
 
 #include "controls/TApplication.h"
 #include "ui/Unit1.h"
@@ -38,12 +38,12 @@ const int Megabyte = 1 << 20;
 
 Q_DECLARE_METATYPE(Entry)
 
-class tst_StrangeInput : public QObject
+class tst_StrangeInput : public ShownFormSuite
 {
     Q_OBJECT
 
 private:
-    ShownForm shown;
+    void beforeClose() override { QGuiApplication::clipboard()->clear(); }
 
     void enter(QLineEdit *field, Entry entry, const QString &text)
     {
@@ -65,19 +65,6 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        shown.open();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
-    }
-
-    void cleanup()
-    {
-        QGuiApplication::clipboard()->clear();
-        shown.close();
-        QVERIFY(ShownForm::noWindowsLeft());
-    }
-
     void eachTextGetsItsVerdictOrTheError_data()
     {
         QTest::addColumn<bool>("inHeight");

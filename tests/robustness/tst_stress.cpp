@@ -5,7 +5,7 @@
 // verdict or its error box, and nothing is left behind by the boxes.
 
 #include "ErrorBoxWatcher.h"
-#include "ShownForm.h"
+#include "ShownFormSuite.h"
 
 #include "controls/TApplication.h"
 #include "ui/Unit1.h"
@@ -52,12 +52,12 @@ const BadPress badPresses[] = {
 
 } // namespace
 
-class tst_Stress : public QObject
+class tst_Stress : public ShownFormSuite
 {
     Q_OBJECT
 
 private:
-    ShownForm shown;
+    void afterShow() override { Form1->Button1->setFocus(Qt::OtherFocusReason); }
 
     // Presses OK `count` times, a good press and a bad one in turn, and
     // checks each outcome as it comes.
@@ -117,19 +117,6 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        shown.open();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
-        Form1->Button1->setFocus(Qt::OtherFocusReason);
-    }
-
-    void cleanup()
-    {
-        shown.close();
-        QVERIFY(ShownForm::noWindowsLeft());
-    }
-
     void stress() { pressAlternately(10000); }
 
     // The same on a scale that a run under valgrind can afford.

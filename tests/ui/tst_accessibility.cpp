@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "ErrorBoxWatcher.h"
-#include "ShownForm.h"
+#include "ShownFormSuite.h"
 
 #include "controls/TApplication.h"
 #include "ui/Unit1.h"
@@ -37,12 +37,12 @@ QString accessibleText(QObject *object, QAccessible::Text which)
 
 } // namespace
 
-class tst_Accessibility : public QObject
+class tst_Accessibility : public ShownFormSuite
 {
     Q_OBJECT
 
 private:
-    ShownForm shown;
+    void beforeShow() override { announced.clear(); }
 
 private slots:
     void initTestCase()
@@ -68,19 +68,6 @@ private slots:
         QVERIFY2(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000),
             missing("Qt's accessibility bridge did not come up").constData());
         QAccessible::installUpdateHandler(recordUpdate);
-    }
-
-    void init()
-    {
-        announced.clear();
-        shown.open();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
-    }
-
-    void cleanup()
-    {
-        shown.close();
-        QVERIFY(ShownForm::noWindowsLeft());
     }
 
     void controlsExposeTheirTexts_data()

@@ -4,7 +4,7 @@
 #include "BrokenForm.h"
 #include "DesignedLayout.h"
 #include "ErrorBoxWatcher.h"
-#include "ShownForm.h"
+#include "ShownFormSuite.h"
 
 #include "controls/CaretBlink.h"
 #include "controls/FormLoadError.h"
@@ -74,13 +74,11 @@ enum class FocusBy { Tab, ShiftTab, Arrow, Program, Click, RightClick, WindowAct
 Q_DECLARE_METATYPE(Failure)
 Q_DECLARE_METATYPE(FocusBy)
 
-class tst_Form1 : public QObject
+class tst_Form1 : public ShownFormSuite
 {
     Q_OBJECT
 
 private:
-    ShownForm shown;
-
     void typeInto(QLineEdit *field, const QString &text)
     {
         field->setFocus(Qt::OtherFocusReason);
@@ -100,18 +98,6 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        shown.open();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
-    }
-
-    void cleanup()
-    {
-        shown.close();
-        QVERIFY(ShownForm::noWindowsLeft());
-    }
-
     void startsEmptyWithOkFocused()
     {
         QVERIFY(Form1->Edit1->text().isEmpty());
