@@ -10,6 +10,26 @@
 
 namespace controls {
 
+namespace {
+
+int &blinkTime()
+{
+    static int milliseconds = CaretBlinkMilliseconds;
+    return milliseconds;
+}
+
+} // namespace
+
+int CaretBlinkTime()
+{
+    return blinkTime();
+}
+
+void SetCaretBlinkTime(int milliseconds)
+{
+    blinkTime() = milliseconds;
+}
+
 void CaretBlinkOnInput()
 {
     if (!qGuiApp)
@@ -24,7 +44,6 @@ void CaretBlinkOnInput()
         // The application owns it, so it goes before Qt does.
         stop = new QTimer(qGuiApp);
         stop->setSingleShot(true);
-        stop->setInterval(CaretBlinkMilliseconds);
         QObject::connect(stop, &QTimer::timeout, [] {
             // A flash time of 0 leaves the caret shown, not hidden.
             QGuiApplication::styleHints()->setCursorFlashTime(0);
@@ -32,7 +51,7 @@ void CaretBlinkOnInput()
     }
     if (hints->cursorFlashTime() != desktopFlashTime)
         hints->setCursorFlashTime(desktopFlashTime);
-    stop->start();
+    stop->start(blinkTime());
 }
 
 } // namespace controls

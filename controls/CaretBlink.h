@@ -20,4 +20,9 @@ void CaretBlinkOnInput();
 // How long the caret blinks after the last input.
 constexpr int CaretBlinkMilliseconds = 5000;
 
+// The time in force, CaretBlinkMilliseconds unless set otherwise. Tests set
+// a short one, from the next input on, so as not to wait for the stop.
+int CaretBlinkTime();
+void SetCaretBlinkTime(int milliseconds);
+
 } // namespace controls

@@ -20,6 +20,7 @@
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTest>
@@ -69,10 +70,18 @@ using Failure = void (*)();
 // How a field gets the focus.
 enum class FocusBy { Tab, ShiftTab, Arrow, Program, Click, RightClick, WindowActivated };
 
+// How a text is pasted into a field.
+enum class PasteBy { Keys, ContextMenu, MiddleButton };
+
+// How a field is reached without a key pressed in it or a click.
+enum class ReachedBy { TabFromOk, InputMethod };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Failure)
 Q_DECLARE_METATYPE(FocusBy)
+Q_DECLARE_METATYPE(PasteBy)
+Q_DECLARE_METATYPE(ReachedBy)
 
 class tst_Form1 : public ShownFormSuite
 {
@@ -664,26 +673,26 @@ private slots:
 
     void aPasteLongerThanTheLimitIsCutThere_data()
     {
-        QTest::addColumn<QString>("by");
-        QTest::newRow("keys") << "keys";
-        QTest::newRow("context menu") << "context menu";
-        QTest::newRow("middle button") << "middle button";
+        QTest::addColumn<PasteBy>("by");
+        QTest::newRow("keys") << PasteBy::Keys;
+        QTest::newRow("context menu") << PasteBy::ContextMenu;
+        QTest::newRow("middle button") << PasteBy::MiddleButton;
     }
 
     // Every way to paste takes what fits and leaves out the rest, at once.
     void aPasteLongerThanTheLimitIsCutThere()
     {
-        QFETCH(QString, by);
+        QFETCH(PasteBy, by);
         QLineEdit *field = Form1->Edit1;
         field->setFocus(Qt::OtherFocusReason);
         field->setText(QStringLiteral("12"));
         const QString pasted = QString(controls::TEdit::LongestText, u'7') + QStringLiteral("89");
         const QClipboard::Mode mode
-            = by == QLatin1String("middle button") ? QClipboard::Selection : QClipboard::Clipboard;
+            = by == PasteBy::MiddleButton ? QClipboard::Selection : QClipboard::Clipboard;
         QGuiApplication::clipboard()->setText(pasted, mode);
-        if (by == QLatin1String("keys")) {
+        if (by == PasteBy::Keys) {
             QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-        } else if (by == QLatin1String("middle button")) {
+        } else if (by == PasteBy::MiddleButton) {
             QTest::mouseClick(field, Qt::MiddleButton);
         } else {
             const QPoint at = field->rect().center();
@@ -723,28 +732,28 @@ private slots:
 
     void caretBlinksAgainWhenAFieldIsReached_data()
     {
-        QTest::addColumn<QString>("by");
-        QTest::newRow("tab from OK") << "tab";
-        QTest::newRow("input method") << "input method";
+        QTest::addColumn<ReachedBy>("by");
+        QTest::newRow("tab from OK") << ReachedBy::TabFromOk;
+        QTest::newRow("input method") << ReachedBy::InputMethod;
     }
 
     // Neither a key pressed in the field nor a click: the focus coming from
     // OK, or text an input method composed.
     void caretBlinksAgainWhenAFieldIsReached()
     {
-        QFETCH(QString, by);
+        QFETCH(ReachedBy, by);
         QStyleHints *hints = QGuiApplication::styleHints();
         Form1->Edit1->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(Form1->Edit1, Qt::Key_1);
         const int blinking = hints->cursorFlashTime();
         QVERIFY(blinking > 0);
-        if (by == QLatin1String("tab")) {
+        if (by == ReachedBy::TabFromOk) {
             Form1->Button1->setFocus(Qt::OtherFocusReason);
             QTRY_COMPARE(QApplication::focusWidget(), Form1->Button1);
         }
         // As the caret is once left alone long enough.
         hints->setCursorFlashTime(0);
-        if (by == QLatin1String("tab")) {
+        if (by == ReachedBy::TabFromOk) {
             QTest::keyClick(Form1->Button1, Qt::Key_Tab);
             QTRY_COMPARE(QApplication::focusWidget(), Form1->Edit1);
         } else {
@@ -758,13 +767,17 @@ private slots:
 
     void caretStopsBlinkingWhenLeftAlone()
     {
+        // Five seconds in the program; a tenth of a second here.
+        QCOMPARE(controls::CaretBlinkTime(), 5000);
+        controls::SetCaretBlinkTime(100);
+        const auto restore
+            = qScopeGuard([] { controls::SetCaretBlinkTime(controls::CaretBlinkMilliseconds); });
         QStyleHints *hints = QGuiApplication::styleHints();
         Form1->Edit1->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(Form1->Edit1, Qt::Key_1);
         const int blinking = hints->cursorFlashTime();
         QVERIFY(blinking > 0);
-        QTRY_COMPARE_WITH_TIMEOUT(
-            hints->cursorFlashTime(), 0, 3 * controls::CaretBlinkMilliseconds);
+        QTRY_COMPARE_WITH_TIMEOUT(hints->cursorFlashTime(), 0, 2000);
         // Any key, click or focus in a field makes it blink again.
         QTest::keyClick(Form1->Edit1, Qt::Key_2);
         QCOMPARE(hints->cursorFlashTime(), blinking);
