@@ -27,7 +27,7 @@ struct LocaleCase
     const char *name;
     std::vector<std::pair<const char *, const char *>> settings;
     const char *characters; // LC_CTYPE
-    const char *messages;   // LC_MESSAGES
+    const char *messages; // LC_MESSAGES
 };
 
 void PrintTo(const LocaleCase &c, std::ostream *os)
