@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Kvarbel developers
 // SPDX-License-Identifier: MIT
 
-// The README's table of desktops says what the desktop tests check: it is
-// the table DesktopPromises makes, and there is one desktop test for each
-// of its rows.
+// The table of desktops in docs/desktops.md says what the desktop tests
+// check: it is the table DesktopPromises makes, and there is one desktop
+// test for each of its rows.
 
 #include "DesktopPromises.h"
 
@@ -36,23 +36,24 @@ class tst_DesktopTable : public QObject
     Q_OBJECT
 
 private slots:
-    void readmeShowsTheTableTheTestsCheck()
+    void documentShowsTheTableTheTestsCheck()
     {
-        const QString readme = read(README_FILE);
-        QVERIFY(!readme.isEmpty());
-        const qsizetype start = readme.indexOf(tableStart);
-        QVERIFY2(start >= 0, qPrintable(QStringLiteral("README.md has no line ") + tableStart));
-        const qsizetype end = readme.indexOf(tableEnd, start);
+        const QString document = read(DESKTOPS_FILE);
+        QVERIFY(!document.isEmpty());
+        const qsizetype start = document.indexOf(tableStart);
+        QVERIFY2(
+            start >= 0, qPrintable(QStringLiteral("docs/desktops.md has no line ") + tableStart));
+        const qsizetype end = document.indexOf(tableEnd, start);
         QVERIFY(end > start);
         const QString shown
-            = readme.mid(start + tableStart.size(), end - start - tableStart.size());
+            = document.mid(start + tableStart.size(), end - start - tableStart.size());
         const QString made = ReadmeTable();
         if (shown != made) {
-            // The whole table, to paste over the README's.
+            // The whole table, to paste over the document's.
             QFile expected(QStringLiteral("desktop-table.md"));
             QVERIFY(expected.open(QIODevice::WriteOnly));
             expected.write(made.toUtf8());
-            qWarning("README.md's table of desktops is not the tests' one, which is in %s",
+            qWarning("docs/desktops.md's table of desktops is not the tests' one, which is in %s",
                 qPrintable(QFileInfo(expected).absoluteFilePath()));
             const QStringList shownLines = shown.split(u'\n');
             const QStringList madeLines = made.split(u'\n');
@@ -79,7 +80,7 @@ private slots:
 
     void everyPartialPromiseHasItsNote()
     {
-        // The README says "yes" where a note is missing: only right for a
+        // The table says "yes" where a note is missing: only right for a
         // promise kept in full.
         for (const Desktop &desktop : AllDesktops()) {
             QVERIFY2(desktop.opening == Opening::Designed || desktop.openingNote, desktop.test);
