@@ -25,8 +25,18 @@ if [ "${1:-}" = --inside ]; then
     mounted=()
     unmountAll() {
         local i
+        # This shell is the namespace's first process: whatever the command
+        # left running (a compositor's helpers) goes first, so that nothing
+        # keeps a mount busy.
+        kill -KILL -1 2>/dev/null || true
+        wait 2>/dev/null || true
         for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
-            umount "${mounted[i]}" || umount -l "${mounted[i]}" ||
+            # A killed process may still be on its way out.
+            for _ in $(seq 20); do
+                umount "${mounted[i]}" 2>/dev/null && continue 2
+                sleep 0.1
+            done
+            umount -l "${mounted[i]}" ||
                 echo "in-debian-root.sh: could not unmount ${mounted[i]}" >&2
         done
     }
