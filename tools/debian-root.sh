@@ -24,12 +24,7 @@ if [ "$(id -u)" -ne 0 ]; then
     echo "debian-root.sh: making a root needs root" >&2
     exit 1
 fi
-for tool in mmdebstrap tar; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "debian-root.sh: $tool is missing (tools/packages/ci-roots.txt lists what this needs)" >&2
-        exit 1
-    fi
-done
+"$(dirname "$0")/install-packages.sh" "$(dirname "$0")/packages/ci-roots.txt"
 
 # The first archive (not security) source of the machine's apt, in either
 # of apt's two formats.
