@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Kvarbel developers
 # SPDX-License-Identifier: MIT
-# One entry point for a newcomer on Debian 12:
+# One entry point for a newcomer on Debian 12 or 13:
 #   ./dev.sh run          install what is missing, build, start the program
 #   ./dev.sh test [asan]  install what is missing, build, run every test
+#   ./dev.sh test PRESET CTEST-ARGUMENT...   the same, ctest with these (-L core)
 # Packages are installed with apt-get as root, or through sudo.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -33,10 +34,10 @@ test)
     . tools/test-session.sh
     trap stopTestSession EXIT
     startTestSession dev.sh
-    ctest --preset "$preset" --parallel "$(nproc)"
+    ctest --preset "$preset" --parallel "$(nproc)" "${@:3}"
     ;;
 *)
-    echo "usage: $0 run | test [default|asan]" >&2
+    echo "usage: $0 run | test [default|asan [CTEST-ARGUMENT...]]" >&2
     exit 2
     ;;
 esac
