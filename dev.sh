@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Kvarbel developers
 # SPDX-License-Identifier: MIT
-# One entry point for a newcomer on Debian 12:
+# One entry point for a newcomer on Debian 12 or 13:
 #   ./dev.sh run          install what is missing, build, start the program
 #   ./dev.sh test [asan]  install what is missing, build, run every test
+#   ./dev.sh test PRESET CTEST-ARGUMENT...   the same, ctest with these (-L core)
 # Packages are installed with apt-get as root, or through sudo.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -30,10 +31,10 @@ test)
     configureAndBuild "$preset"
     # The tests get an X server and a session bus of their own, so they never
     # touch the user's desktop and give the same verdict with or without one.
-    exec tools/with-test-session.sh ctest --preset "$preset" --parallel "$(nproc)"
+    exec tools/with-test-session.sh ctest --preset "$preset" --parallel "$(nproc)" "${@:3}"
     ;;
 *)
-    echo "usage: $0 run | test [default|asan]" >&2
+    echo "usage: $0 run | test [default|asan [CTEST-ARGUMENT...]]" >&2
     exit 2
     ;;
 esac

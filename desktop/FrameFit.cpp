@@ -19,6 +19,19 @@ std::optional<QSize> ClientSizeInFrame(QSize outer, QMargins frame)
     return client;
 }
 
+QMargins FrameToTakeOff(QMargins reported, const std::optional<X11Frame> &frame)
+{
+    if (!frame || !frame->translucent || reported.isNull())
+        return reported;
+    // Within a pixel: both are rounded to device-independent pixels.
+    const auto near = [](int one, int other) { return qAbs(one - other) <= 1; };
+    const bool fillsTheFrameWindow = near(reported.left(), frame->around.left())
+        && near(reported.top(), frame->around.top())
+        && near(reported.right(), frame->around.right())
+        && near(reported.bottom(), frame->around.bottom());
+    return fillsTheFrameWindow ? QMargins() : reported;
+}
+
 void FrameFit::Place(QWidget &window, const QRect &outer)
 {
     designed = outer;
@@ -32,7 +45,8 @@ void FrameFit::Follow(QWidget &window)
     if (designed.isNull() || !window.isVisible() || window.windowState() != Qt::WindowNoState
         || window.size() != fittedClientSize)
         return;
-    const QMargins frame = window.windowHandle()->frameMargins();
+    QWindow &native = *window.windowHandle();
+    const QMargins frame = FrameToTakeOff(native.frameMargins(), X11FrameOf(native));
     if (frame == fittedFrame)
         return;
     const std::optional<QSize> client = ClientSizeInFrame(designed.size(), frame);

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "desktop/X11Frame.h"
+
 #include <QMargins>
 #include <QRect>
 #include <QSize>
@@ -18,6 +20,16 @@ namespace desktop {
 // window manager that is still building its frame can report one smaller
 // than the window inside it (negative margins).
 std::optional<QSize> ClientSizeInFrame(QSize outer, QMargins frame);
+
+// What of the frame a window manager reports (Qt's frame margins) comes
+// off the client area: all of it, unless it fills a translucent frame
+// window to its edges. Such a frame holds a shadow as well, drawn
+// transparent around the visible frame (Weston reports both as its frame),
+// and how much of it is shadow nothing says; nothing comes off then, as
+// under a window manager that reports no frame. Window managers whose
+// translucent frame window reaches beyond what they report (an invisible
+// border to grab for resizing: metacity, mutter) report the visible frame.
+QMargins FrameToTakeOff(QMargins reported, const std::optional<X11Frame> &frame);
 
 // Keeps a window at a designed place and outer size, its frame included. A
 // window manager frames the window after it is shown, and some (KWin) only

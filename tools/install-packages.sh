@@ -5,10 +5,25 @@
 # that are not installed yet, with apt-get as root or through sudo.
 #
 #   tools/install-packages.sh LIST...
+#
+# A line names one package, for every Debian release; "PACKAGE debian>=N"
+# only from Debian N on (testing counts as newer than every release), and
+# "PACKAGE debian<N" only before it, for packages that came or went.
 set -euo pipefail
 
+# This system's Debian release; testing and unstable have no number yet.
+release=$(. /etc/os-release && echo "${VERSION_ID:-}")
+release=${release%%.*}
+[ -n "$release" ] || release=999
+
+wanted=$(grep -h -v -E '^\s*(#|$)' "$@" | awk -v release="$release" '
+    NF == 1 { print $1; next }
+    $2 ~ /^debian>=[0-9]+$/ { if (release >= substr($2, 9) + 0) print $1; next }
+    $2 ~ /^debian<[0-9]+$/ { if (release < substr($2, 8) + 0) print $1; next }
+    { print "install-packages.sh: cannot read the line \"" $0 "\"" > "/dev/stderr"; exit 1 }
+' | sort -u)
 missing=()
-for package in $(grep -h -v -E '^\s*(#|$)' "$@" | sort -u); do
+for package in $wanted; do
     if ! dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null | grep -qx installed; then
         missing+=("$package")
     fi

@@ -4,17 +4,22 @@
 #pragma once
 
 // What each desktop the program is tried on promises, one row per desktop
-// test: the checks of tst_desktop read their row, and the README's table of
+// test and Debian release: the checks of tst_desktop read their row, and the README's table of
 // desktops is made from the same rows (tst_desktoptable holds the two
 // together). Where a desktop keeps a promise only in part, the row says how
 // far, and its note says so in the README.
 
+#include <QSize>
 #include <QString>
 
 #include <optional>
 #include <span>
 
 namespace desktops {
+
+// The Debian releases whose desktops the rows describe; testing's are taken
+// as the newest release's.
+enum class Release { Debian12, Debian13 };
 
 // Where the program's windows are: on an X display (the Xvfb's window
 // manager, or a compositor's XWayland), or on the compositor itself.
@@ -60,6 +65,7 @@ enum class Controls {
 struct Desktop
 {
     const char *test; // the test is desktop.<test>
+    Release release;
     const char *session; // what desktop-session.sh starts
     ProgramOn programOn;
     const char *name; // the README's name for it
@@ -77,12 +83,20 @@ struct Desktop
     // For the program on X11: whether the window manager names the active
     // window (_NET_ACTIVE_WINDOW), as a task bar reads it.
     bool namesActiveWindow = true;
+    // For the program on X11: whether the window manager says how large its
+    // frame is (_NET_FRAME_EXTENTS).
+    bool saysItsFrame = true;
+    // For ClientSizeOnly: the outer size with the compositor's decoration.
+    QSize decorated = QSize();
 };
 
 std::span<const Desktop> AllDesktops();
-std::optional<Desktop> DesktopForTest(const QString &test);
+std::optional<Desktop> DesktopForTest(const QString &test, Release release);
+// The release this system runs, from /etc/os-release.
+Release ThisRelease();
 
-// The README's section on the desktops' promises: the table and its notes.
+// The document's section on the desktops' promises: a table for each
+// release and their notes.
 QString ReadmeTable();
 
 } // namespace desktops

@@ -113,7 +113,14 @@ case $desktop in
 openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
 xfwm4) xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
 metacity) metacity --sm-disable >"$work/wm.log" 2>&1 & ;;
-kwin) kwin_x11 >"$work/wm.log" 2>&1 & ;;
+kwin)
+    # Plasma 6 starts its shortcut daemon beside KWin, and KWin's own keys
+    # (Alt+F4) are registered with it; KWin 5 had it inside.
+    for daemon in /usr/lib/*/libexec/kglobalacceld; do
+        [ -x "$daemon" ] && "$daemon" >"$work/shortcuts.log" 2>&1 &
+    done
+    kwin_x11 >"$work/wm.log" 2>&1 &
+    ;;
 mutter) mutter --x11 --sm-disable >"$work/wm.log" 2>&1 & ;;
 weston)
     # A plain black desktop without the panel, so that screenshots show only

@@ -150,7 +150,8 @@ class tst_Desktop : public QObject
     Q_OBJECT
 
 private:
-    const std::optional<Desktop> row = DesktopForTest(qEnvironmentVariable("DESKTOP_TEST"));
+    const std::optional<Desktop> row
+        = DesktopForTest(qEnvironmentVariable("DESKTOP_TEST"), ThisRelease());
     const Desktop promised = row.value_or(Desktop{});
     const bool onWayland = promised.programOn == ProgramOn::Wayland;
     // A Wayland compositor (started with XWayland) rather than an X11
@@ -366,15 +367,16 @@ private slots:
                 settled<QSize>([this] { return clientArea().size(); }), designedOuter.size());
             const QRect outer = outerGeometry();
             QVERIFY2(outer.contains(clientArea()), qPrintable(describe(outer)));
-            QCOMPARE(outer.size(), QSize(386, 324));
+            QCOMPARE(outer.size(), promised.decorated);
             break;
         }
         case Opening::CornerClientSized: {
             // Weston's X11 window manager says nothing of its frame
-            // (_NET_FRAME_EXTENTS), so the client keeps the designed outer
-            // size; the frame's corner is where it was designed to be.
+            // (_NET_FRAME_EXTENTS), or from Weston 14 on reports its shadow
+            // with it, so the client keeps the designed outer size; the
+            // visible frame's corner is where it was designed to be.
             XDisplay display(programDisplay);
-            QVERIFY(!display.hasFrameExtents(x11Window(caption)));
+            QCOMPARE(display.hasFrameExtents(x11Window(caption)), promised.saysItsFrame);
             QTRY_COMPARE(clientArea().size(), designedOuter.size());
             QTRY_COMPARE(outerGeometry().topLeft(), designedOuter.topLeft());
             break;
@@ -479,14 +481,17 @@ private slots:
         QString said;
         const auto saidSoFar
             = [&] { return said += QString::fromUtf8(program->readAllStandardError()); };
-        // (A request for an activation token names the app id too.)
+        // (A request for an activation token names the app id too.) The
+        // debug lines name an object xdg_toplevel@N, from libwayland 1.23
+        // on xdg_toplevel#N.
         const QRegularExpression appId(
-            QStringLiteral("xdg_toplevel@[0-9]+\\.set_app_id\\(\"%1\"\\)")
+            QStringLiteral("xdg_toplevel[@#][0-9]+\\.set_app_id\\(\"%1\"\\)")
                 .arg(QRegularExpression::escape(QStringLiteral(DESKTOP_ID))));
         QTRY_VERIFY(saidSoFar().contains(appId));
         pressKeys({"Return"});
         QTRY_VERIFY_WITH_TIMEOUT(isActive(errorBox()), 10000);
-        QTRY_VERIFY(saidSoFar().contains(QLatin1String(".set_parent(xdg_toplevel@")));
+        QTRY_VERIFY(saidSoFar().contains(
+            QRegularExpression(QStringLiteral("\\.set_parent\\(xdg_toplevel[@#][0-9]"))));
         QCOMPARE(said.count(appId), 2);
         closeBoxWithReturn();
     }

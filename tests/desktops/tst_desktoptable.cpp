@@ -69,9 +69,11 @@ private slots:
         const QRegularExpression added(QStringLiteral("^add_desktop_test\\(([^ )]+) ([^ )]+)\\)"),
             QRegularExpression::MultilineOption);
         for (const QRegularExpressionMatch &match : added.globalMatch(list)) {
-            const std::optional<Desktop> row = DesktopForTest(match.captured(1));
-            QVERIFY2(row, qPrintable(match.captured(1) + QStringLiteral(" has no row")));
-            QCOMPARE(match.captured(2), QString::fromUtf8(row->session));
+            for (const Release release : {Release::Debian12, Release::Debian13}) {
+                const std::optional<Desktop> row = DesktopForTest(match.captured(1), release);
+                QVERIFY2(row, qPrintable(match.captured(1) + QStringLiteral(" has no row")));
+                QCOMPARE(match.captured(2), QString::fromUtf8(row->session));
+            }
             registered.insert(match.captured(1));
         }
         for (const Desktop &desktop : AllDesktops())
@@ -90,6 +92,9 @@ private slots:
                 desktop.test);
             QVERIFY2(
                 desktop.controls == Controls::WindowManager || desktop.controlsNote, desktop.test);
+            // And a size to hold the compositor's decoration to.
+            QVERIFY2(desktop.opening != Opening::ClientSizeOnly || desktop.decorated.isValid(),
+                desktop.test);
         }
     }
 };

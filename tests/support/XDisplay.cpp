@@ -71,8 +71,10 @@ QList<quint32> XDisplay::cardinals(xcb_window_t window, xcb_atom_t property, xcb
 
 QList<xcb_window_t> XDisplay::clientsBelow(xcb_window_t window)
 {
-    // Client windows are those with WM_STATE (set by a window manager) or,
-    // with none running, the mapped children of the root with a _NET_WM_PID.
+    // Client windows are those with a _NET_WM_PID, wherever a window
+    // manager has put them: mutter 48's frames are windows of a client of
+    // their own (mutter-x11-frames, with the window's title), and the
+    // window is inside one.
     QList<xcb_window_t> found;
     const auto tree
         = owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
@@ -82,8 +84,7 @@ QList<xcb_window_t> XDisplay::clientsBelow(xcb_window_t window)
     for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
         if (!cardinals(children[i], atom("_NET_WM_PID"), XCB_ATOM_CARDINAL).isEmpty())
             found.append(children[i]);
-        else
-            found.append(clientsBelow(children[i]));
+        found.append(clientsBelow(children[i]));
     }
     return found;
 }
