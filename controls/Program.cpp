@@ -6,6 +6,7 @@
 #include "controls/FatalError.h"
 #include "controls/TApplication.h"
 #include "controls/Title.h"
+#include "desktop/AccessibilityBus.h"
 #include "desktop/CharacterLocale.h"
 #include "desktop/PlatformChoice.h"
 #include "desktop/QtArguments.h"
@@ -48,6 +49,12 @@ int RunProgram(int &argc, char **argv, void (*mainBlock)())
         std::fprintf(stderr,
             "%s: the session bus '%s' does not answer; running without accessibility\n",
             programName, silentBus.c_str());
+    } else if (const std::string silentPart = desktop::AvoidSilentAccessibilityStack();
+               !silentPart.empty()) {
+        // Before any control is made: the first to be given a text starts
+        // Qt's accessibility bridge.
+        std::fprintf(stderr, "%s: %s does not answer; running without accessibility\n", programName,
+            silentPart.c_str());
     }
     // Qt has just taken the locale from the environment; only now can the
     // character handling be corrected.
