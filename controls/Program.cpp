@@ -8,6 +8,7 @@
 #include "controls/Title.h"
 #include "desktop/AccessibilityBus.h"
 #include "desktop/CharacterLocale.h"
+#include "desktop/InputMethodBus.h"
 #include "desktop/PlatformChoice.h"
 #include "desktop/QtArguments.h"
 #include "desktop/SessionBus.h"
@@ -35,6 +36,7 @@ int RunProgram(int &argc, char **argv, void (*mainBlock)())
 
     // Before Qt can wait for it.
     const std::string silentBus = desktop::AvoidSilentSessionBus();
+    const std::string silentInputMethod = desktop::AvoidSilentInputMethod();
 
     // The title is made from the name the program was started under, which
     // for a link is the link's name, not its target's.
@@ -55,6 +57,12 @@ int RunProgram(int &argc, char **argv, void (*mainBlock)())
         // Qt's accessibility bridge.
         std::fprintf(stderr, "%s: %s does not answer; running without accessibility\n", programName,
             silentPart.c_str());
+    }
+    if (!silentInputMethod.empty()) {
+        std::fprintf(stderr,
+            "%s: the input method's bus '%s' (ibus) does not answer; running without the input "
+            "method\n",
+            programName, silentInputMethod.c_str());
     }
     // Qt has just taken the locale from the environment; only now can the
     // character handling be corrected.

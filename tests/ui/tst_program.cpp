@@ -5,6 +5,7 @@
 // starts it, and driven through the X server.
 
 #include "AccessibilityStandIns.h"
+#include "InputMethodStandIns.h"
 #include "ProgramProcess.h"
 #include "SessionBusStandIns.h"
 #include "XDisplay.h"
@@ -390,6 +391,47 @@ private slots:
             ? QString()
             : programPath + QStringLiteral(": ") + silent.arg(silentBus)
                 + QStringLiteral(" does not answer; running without accessibility\n");
+        QCOMPARE(end.standardError, expected);
+    }
+
+    // ibus serving the display, answering or stopped: either way the window
+    // comes up and takes digits and Cyrillic, through ibus or, when it does
+    // not answer, through Qt's own keyboard handling.
+    void whateverIbusDoesTheWindowComesUpAndTakesTyping_data()
+    {
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("ibus answers") << false;
+        QTest::newRow("ibus stopped") << true;
+    }
+
+    void whateverIbusDoesTheWindowComesUpAndTakesTyping()
+    {
+        QFETCH(bool, stopped);
+        IbusSession ibus(stopped);
+        QVERIFY2(ibus.ready(), "ibus could not be started");
+        QProcessEnvironment environment = ibus.environment();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(programPath);
+        const xcb_window_t window
+            = waitForWindow(program, QStringLiteral("^Кварбел$"), environment);
+        QVERIFY(window);
+        // Tab from OK to the weight field, the text typed there, and all of
+        // it copied out of the field again.
+        pressKeysIn(window, {"Tab"}, environment);
+        run(QStringLiteral("xdotool"), {"type", "--delay", "30", "80жЖ"}, environment);
+        pressKeysIn(window, {"ctrl+a", "ctrl+c"}, environment);
+        QTRY_COMPARE(run(QStringLiteral("xclip"),
+                         {"-o", "-selection", "clipboard", "-target", "UTF8_STRING"}, environment),
+            QStringLiteral("80жЖ"));
+        const Ended end = closeAndWaitForEnd(program, window, ibus.display());
+        QVERIFY2(end.ended, qPrintable(end.standardError));
+        QCOMPARE(end.code, 0);
+        const QString expected = stopped
+            ? programPath + QStringLiteral(": the input method's bus '") + ibus.address()
+                + QStringLiteral("' (ibus) does not answer; running without the input method\n")
+            : QString();
         QCOMPARE(end.standardError, expected);
     }
 
