@@ -6,7 +6,9 @@
 #include "controls/FatalError.h"
 #include "controls/TApplication.h"
 #include "controls/Title.h"
+#include "desktop/AccessibilityBus.h"
 #include "desktop/CharacterLocale.h"
+#include "desktop/InputMethodBus.h"
 #include "desktop/PlatformChoice.h"
 #include "desktop/QtArguments.h"
 #include "desktop/SessionBus.h"
@@ -36,6 +38,7 @@ int RunProgram(int &argc, char **argv, void (*mainBlock)())
     const std::string silentBus = desktop::AvoidSilentSessionBus();
     // Before Qt takes the locale from the environment.
     desktop::UseUtf8Characters();
+    const std::string silentInputMethod = desktop::AvoidSilentInputMethod();
 
     // The title is made from the name the program was started under, which
     // for a link is the link's name, not its target's.
@@ -50,6 +53,18 @@ int RunProgram(int &argc, char **argv, void (*mainBlock)())
         std::fprintf(stderr,
             "%s: the session bus '%s' does not answer; running without accessibility\n",
             programName, silentBus.c_str());
+    } else if (const std::string silentPart = desktop::AvoidSilentAccessibilityStack();
+               !silentPart.empty()) {
+        // Before any control is made: the first to be given a text starts
+        // Qt's accessibility bridge.
+        std::fprintf(stderr, "%s: %s does not answer; running without accessibility\n", programName,
+            silentPart.c_str());
+    }
+    if (!silentInputMethod.empty()) {
+        std::fprintf(stderr,
+            "%s: the input method's bus '%s' (ibus) does not answer; running without the input "
+            "method\n",
+            programName, silentInputMethod.c_str());
     }
     TApplication application(startedAs);
     int exitCode = EXIT_SUCCESS;

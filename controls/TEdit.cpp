@@ -4,6 +4,7 @@
 #include "controls/TEdit.h"
 
 #include "controls/CaretBlink.h"
+#include "controls/ShownControlCharacters.h"
 
 #include <QClipboard>
 #include <QFocusEvent>
@@ -31,7 +32,22 @@ void TEdit::insertWhatFits(const QString &text)
     if (isReadOnly())
         return;
     const qsizetype room = LongestText - (QLineEdit::text().size() - selectedText().size());
-    insert(text.size() > room ? text.left(std::max<qsizetype>(room, 0)) : text);
+    insert(WithControlCharactersShown(
+        text.size() > room ? text.left(std::max<qsizetype>(room, 0)) : text));
+}
+
+void TEdit::copy() const
+{
+    if (hasSelectedText() && echoMode() == Normal)
+        QGuiApplication::clipboard()->setText(WithControlCharactersRestored(selectedText()));
+}
+
+void TEdit::cut()
+{
+    if (!hasSelectedText() || echoMode() != Normal || isReadOnly())
+        return;
+    copy();
+    del();
 }
 
 bool TEdit::event(QEvent *event)
@@ -56,6 +72,16 @@ void TEdit::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    if (event->matches(QKeySequence::Copy)) {
+        copy();
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Cut)) {
+        cut();
+        event->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
 }
 
@@ -74,10 +100,10 @@ void TEdit::mouseReleaseEvent(QMouseEvent *event)
 
 std::string TEdit::Text() const
 {
-    QString typed = text();
-    // A pasted NUL stays in the field, but would end any message that quotes
-    // the text at that point; it is read as the visible symbol for NUL, which
-    // is no more a digit than NUL is.
+    QString typed = WithControlCharactersRestored(text());
+    // A NUL would end any message that quotes the text at that point; it is
+    // read as the visible symbol for NUL, as the field shows it, which is no
+    // more a digit than NUL is.
     typed.replace(QChar(u'\0'), QChar(u'\u2400'));
     return typed.toStdString();
 }

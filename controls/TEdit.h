@@ -14,7 +14,9 @@ namespace controls {
 // text whenever it receives the focus by any means but a mouse click, so a
 // value can be retyped at once; focus that only comes back (its window
 // active again, a menu closed) leaves the caret and the selection as they
-// were. Its caret blinks as CaretBlink.h says.
+// were. Its caret blinks as CaretBlink.h says. A control character pasted
+// into it is shown as the symbol that pictures it (ShownControlCharacters.h)
+// and leaves it again, by Text(), Copy or Cut, as it came.
 class TEdit : public QLineEdit
 {
     Q_OBJECT
@@ -30,8 +32,9 @@ public:
 
     explicit TEdit(QWidget *parent = nullptr);
 
-    // The field's text as UTF-8, as typed, but for a NUL (only a paste can
-    // bring one), which is read as U+2400, the symbol that shows it.
+    // The field's text as UTF-8, as typed or pasted, line breaks and tabs
+    // included, but for a NUL (only a paste can bring one), which is read as
+    // U+2400, the symbol that shows it.
     std::string Text() const;
 
 public slots:
@@ -41,6 +44,10 @@ public slots:
     // the field offers (the keys, the context menu, which finds this slot by
     // its name, the middle button's) is cut here first.
     void paste();
+    // Copy and Cut give what was pasted, control characters and all, not
+    // the symbols that show them; the context menu finds these by name too.
+    void copy() const;
+    void cut();
 
 protected:
     bool event(QEvent *event) override;

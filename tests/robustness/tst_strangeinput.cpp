@@ -3,12 +3,14 @@
 
 // Texts no one means to type, entered the ways a user can: typed, or pasted
 // from the clipboard. Each gets the verdict or the conversion error box, the
-// box fits on the screen and quotes the text, and the field keeps it.
+// box fits on the screen and quotes the text, and the field keeps it and
+// shows every character of it.
 
 #include "ErrorBoxWatcher.h"
 #include "ShownFormSuite.h"
 
 #include "controls/TApplication.h"
+#include "controls/TEdit.h"
 #include "ui/Unit1.h"
 
 #include <QClipboard>
@@ -30,6 +32,17 @@ QString conversionError(QString text)
 {
     text.replace(QChar(u'\0'), QChar(u'\u2400'));
     return QStringLiteral("'%1' is not a valid integer value.").arg(text);
+}
+
+// What a field shows of a text: a control character, which Qt's line edit
+// draws as a blank or not at all, as the symbol that pictures it.
+QString shownIn(QString text)
+{
+    for (QChar &c : text) {
+        if (c.unicode() < 0x20)
+            c = QChar(char16_t(0x2400 + c.unicode()));
+    }
+    return text;
 }
 
 const int Megabyte = 1 << 20;
@@ -70,7 +83,9 @@ private slots:
         QTest::addColumn<bool>("inHeight");
         QTest::addColumn<Entry>("entry");
         QTest::addColumn<QString>("entered");
-        QTest::addColumn<QString>("kept"); // what the field holds afterwards
+        // What the field holds afterwards, and what its reader, the
+        // conversion and the message get.
+        QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("verdict"); // empty: the error box is expected
 
         const QString lose10 = QStringLiteral("Вам надо похудеть на10кг.");
@@ -117,8 +132,8 @@ private slots:
         row("non-breaking space", false, typed, QStringLiteral("\u00a080"),
             QStringLiteral("\u00a080"));
 
-        // A line edit keeps a pasted line break (it shows it as a blank)
-        // rather than cutting the text at it, and so the text is refused.
+        // A line edit keeps a pasted line break rather than cutting the text
+        // at it, and so the text is refused; the field shows the break.
         row("two lines pasted", false, pasted, QStringLiteral("12\n34"), QStringLiteral("12\n34"));
         row("a line and its break pasted", false, pasted, QStringLiteral("80\n"),
             QStringLiteral("80\n"));
@@ -141,7 +156,9 @@ private slots:
         enter(field, entry, entered);
         const qint64 enteredAfter = clock.restart();
         QCOMPARE(field->text().size(), kept.size());
-        QCOMPARE(field->text(), kept);
+        QCOMPARE(field->displayText(), shownIn(kept));
+        QCOMPARE(QString::fromStdString(static_cast<controls::TEdit *>(field)->Text()),
+            QString(kept).replace(QChar(u'\0'), QChar(u'\u2400')));
 
         Form1->Button1->setFocus(Qt::OtherFocusReason);
         ErrorBoxWatcher box;
@@ -151,7 +168,7 @@ private slots:
         qInfo("entered in %lld ms, pressed and answered in %lld ms", qlonglong(enteredAfter),
             qlonglong(pressedAfter));
 
-        QCOMPARE(field->text(), kept);
+        QCOMPARE(field->displayText(), shownIn(kept));
         if (!verdict.isEmpty()) {
             QVERIFY(!seen.shown);
             QCOMPARE(Form1->Panel1->text(), verdict);
@@ -177,6 +194,32 @@ private slots:
             QVERIFY(tail >= 79 && tail <= 80);
             QCOMPARE(seen.text.right(tail), message.right(tail));
         }
+    }
+
+    // What is copied or cut out of a field is what was pasted into it, not
+    // the symbols that show its control characters.
+    void copyAndCutGiveBackWhatWasPasted_data()
+    {
+        QTest::addColumn<bool>("cut");
+        QTest::addColumn<QString>("pasted");
+        QTest::newRow("copy a line and its break") << false << QStringLiteral("70\n");
+        QTest::newRow("cut a tab and a carriage return") << true << QStringLiteral("7\t0\r");
+        QTest::newRow("copy a NUL") << false << QString(QChar(u'\0'));
+    }
+
+    void copyAndCutGiveBackWhatWasPasted()
+    {
+        QFETCH(bool, cut);
+        QFETCH(QString, pasted);
+        enter(Form1->Edit1, Entry::Pasted, pasted);
+        QCOMPARE(Form1->Edit1->displayText(), shownIn(pasted));
+        QGuiApplication::clipboard()->clear();
+        Form1->Edit1->selectAll();
+        QTest::keyClick(Form1->Edit1, Qt::Key_C, Qt::ControlModifier);
+        if (cut)
+            QTest::keyClick(Form1->Edit1, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), pasted);
+        QCOMPARE(Form1->Edit1->text().isEmpty(), cut);
     }
 };
 

@@ -4,6 +4,8 @@
 // The program as a whole, started as a separate process the way a desktop
 // starts it, and driven through the X server.
 
+#include "AccessibilityStandIns.h"
+#include "InputMethodStandIns.h"
 #include "ProgramProcess.h"
 #include "SessionBusStandIns.h"
 #include "XDisplay.h"
@@ -21,6 +23,8 @@
 #include <optional>
 
 using namespace programprocess;
+
+Q_DECLARE_METATYPE(AccessibilitySession::Stopped)
 
 namespace {
 
@@ -303,6 +307,137 @@ private slots:
         const QString expected = silent ? programPath + QStringLiteral(": the session bus '")
                 + address + QStringLiteral("' does not answer; running without accessibility\n")
                                         : QString();
+        QCOMPARE(end.standardError, expected);
+    }
+
+    // The accessibility stack of a desktop session, with each of its parts
+    // stopped in turn, and a socket that takes connections and never answers
+    // named wherever Qt looks for the accessibility bus.
+    void whateverTheAccessibilityStackDoesTheWindowComesUp_data()
+    {
+        using Stopped = AccessibilitySession::Stopped;
+        QTest::addColumn<Stopped>("stopped");
+        QTest::addColumn<bool>("statusOn");
+        // Where a bus that never answers is named: "root window" or
+        // "AT_SPI_BUS_ADDRESS"; empty for none.
+        QTest::addColumn<QString>("silentBusIn");
+        QTest::addColumn<bool>("stoppedDaemonInstead"); // of a silent socket
+        // What the one line names, with %1 for the bus; empty for no line.
+        QTest::addColumn<QString>("silent");
+
+        const QString bus = QStringLiteral("the accessibility bus '%1'");
+        const QString launcher
+            = QStringLiteral("the accessibility bus launcher on the session bus");
+        const QString registry = QStringLiteral("the accessibility registry on '%1'");
+        QTest::newRow("all answer") << Stopped::Nothing << false << QString() << false << QString();
+        QTest::newRow("all answer, accessibility on")
+            << Stopped::Nothing << true << QString() << false << QString();
+        QTest::newRow("bus stopped")
+            << Stopped::AccessibilityBus << false << QString() << false << bus;
+        QTest::newRow("bus stopped, accessibility on")
+            << Stopped::AccessibilityBus << true << QString() << false << bus;
+        QTest::newRow("launcher stopped")
+            << Stopped::Launcher << false << QString() << false << launcher;
+        QTest::newRow("registry stopped, accessibility on")
+            << Stopped::Registry << true << QString() << false << registry;
+        // Qt registers the program with the registry only when accessibility
+        // is on.
+        QTest::newRow("registry stopped, accessibility off")
+            << Stopped::Registry << false << QString() << false << QString();
+        QTest::newRow("root window names a socket that never answers")
+            << Stopped::Nothing << false << "root window" << false << bus;
+        QTest::newRow("AT_SPI_BUS_ADDRESS names a socket that never answers")
+            << Stopped::Nothing << false << "AT_SPI_BUS_ADDRESS" << false << bus;
+        QTest::newRow("AT_SPI_BUS_ADDRESS names a stopped daemon")
+            << Stopped::Nothing << false << "AT_SPI_BUS_ADDRESS" << true << bus;
+    }
+
+    void whateverTheAccessibilityStackDoesTheWindowComesUp()
+    {
+        QFETCH(AccessibilitySession::Stopped, stopped);
+        QFETCH(bool, statusOn);
+        QFETCH(QString, silentBusIn);
+        QFETCH(bool, stoppedDaemonInstead);
+        QFETCH(QString, silent);
+        AccessibilitySession session(stopped, statusOn);
+        QVERIFY2(session.ready(), "the accessibility stack of this row could not be made");
+        QProcessEnvironment environment = session.environment();
+        QString silentBus = session.accessibilityBus();
+        std::optional<SilentSocket> silentSocket;
+        std::optional<StoppedBus> stoppedBus;
+        if (!silentBusIn.isEmpty()) {
+            silentBus
+                = QString::fromStdString(stoppedDaemonInstead ? stoppedBus.emplace().address()
+                                                              : silentSocket.emplace().address());
+            QVERIFY(!silentBus.isEmpty());
+            if (silentBusIn == QLatin1String("root window"))
+                QVERIFY(session.nameOnRootWindow(silentBus));
+            else
+                environment.insert(silentBusIn, silentBus);
+        }
+
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(programPath);
+        const xcb_window_t window
+            = waitForWindow(program, QStringLiteral("^Кварбел$"), environment);
+        QVERIFY(window);
+        // The window answers at once: Return on OK brings the box for the
+        // empty weight.
+        pressKeysIn(window, {"Return"}, environment);
+        XDisplay display(session.display());
+        QTRY_VERIFY(display.clientWindow(program.processId(), QStringLiteral("weight")) != 0);
+        pressKeysIn(display.clientWindow(program.processId(), QStringLiteral("weight")), {"Return"},
+            environment);
+        const Ended end = closeAndWaitForEnd(program, window, session.display());
+        QVERIFY2(end.ended, qPrintable(end.standardError));
+        QCOMPARE(end.code, 0);
+
+        const QString expected = silent.isEmpty()
+            ? QString()
+            : programPath + QStringLiteral(": ") + silent.arg(silentBus)
+                + QStringLiteral(" does not answer; running without accessibility\n");
+        QCOMPARE(end.standardError, expected);
+    }
+
+    // ibus serving the display, answering or stopped: either way the window
+    // comes up and takes digits and Cyrillic, through ibus or, when it does
+    // not answer, through Qt's own keyboard handling.
+    void whateverIbusDoesTheWindowComesUpAndTakesTyping_data()
+    {
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("ibus answers") << false;
+        QTest::newRow("ibus stopped") << true;
+    }
+
+    void whateverIbusDoesTheWindowComesUpAndTakesTyping()
+    {
+        QFETCH(bool, stopped);
+        IbusSession ibus(stopped);
+        QVERIFY2(ibus.ready(), "ibus could not be started");
+        QProcessEnvironment environment = ibus.environment();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(programPath);
+        const xcb_window_t window
+            = waitForWindow(program, QStringLiteral("^Кварбел$"), environment);
+        QVERIFY(window);
+        // Tab from OK to the weight field, the text typed there, and all of
+        // it copied out of the field again.
+        pressKeysIn(window, {"Tab"}, environment);
+        run(QStringLiteral("xdotool"), {"type", "--delay", "30", "80жЖ"}, environment);
+        pressKeysIn(window, {"ctrl+a", "ctrl+c"}, environment);
+        QTRY_COMPARE(run(QStringLiteral("xclip"),
+                         {"-o", "-selection", "clipboard", "-target", "UTF8_STRING"}, environment),
+            QStringLiteral("80жЖ"));
+        const Ended end = closeAndWaitForEnd(program, window, ibus.display());
+        QVERIFY2(end.ended, qPrintable(end.standardError));
+        QCOMPARE(end.code, 0);
+        const QString expected = stopped
+            ? programPath + QStringLiteral(": the input method's bus '") + ibus.address()
+                + QStringLiteral("' (ibus) does not answer; running without the input method\n")
+            : QString();
         QCOMPARE(end.standardError, expected);
     }
 
