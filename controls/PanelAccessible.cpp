@@ -25,10 +25,7 @@ public:
 
     bool isValid() const override { return !panel.isNull(); }
     QObject *object() const override { return nullptr; }
-    QWindow *window() const override
-    {
-        return panel ? panel->window()->windowHandle() : nullptr;
-    }
+    QWindow *window() const override { return panel ? panel->window()->windowHandle() : nullptr; }
     QAccessibleInterface *focusChild() const override { return nullptr; }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QAccessibleInterface *parent() const override

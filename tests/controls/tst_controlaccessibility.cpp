@@ -103,11 +103,11 @@ private slots:
         int start = 0;
         int end = 0;
         window->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-        QCOMPARE(ours()->textInterface()->attributes(0, &start, &end),
-            QStringLiteral("language:en;"));
+        QCOMPARE(
+            ours()->textInterface()->attributes(0, &start, &end), QStringLiteral("language:en;"));
         edit->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
-        QCOMPARE(ours()->textInterface()->attributes(0, &start, &end),
-            QStringLiteral("language:ru;"));
+        QCOMPARE(
+            ours()->textInterface()->attributes(0, &start, &end), QStringLiteral("language:ru;"));
 
         QWidget unset;
         auto *field = new controls::TEdit(&unset);
@@ -277,7 +277,8 @@ private slots:
         QCOMPARE(accessible->text(QAccessible::Name), QString());
 #endif
         QCOMPARE(text->characterCount(), 25);
-        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Вам надо похудеть на10кг."));
+        QCOMPARE(
+            text->text(0, text->characterCount()), QStringLiteral("Вам надо похудеть на10кг."));
         int start = -1;
         int end = -1;
         QCOMPARE(text->attributes(3, &start, &end), QStringLiteral("language:ru;"));

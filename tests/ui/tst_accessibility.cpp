@@ -39,8 +39,7 @@ QString accessibleText(QObject *object, QAccessible::Text which)
 // text inside the panel that names it.
 QString captionText()
 {
-    QAccessibleInterface *caption
-        = QAccessible::queryAccessibleInterface(Form1->Panel1)->child(0);
+    QAccessibleInterface *caption = QAccessible::queryAccessibleInterface(Form1->Panel1)->child(0);
     QAccessibleTextInterface *text = caption ? caption->textInterface() : nullptr;
     return text ? text->text(0, text->characterCount()) : QStringLiteral("<no caption text>");
 }
