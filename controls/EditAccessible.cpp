@@ -3,6 +3,8 @@
 
 #include "controls/EditAccessible.h"
 
+#include "controls/TextLanguage.h"
+
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QValidator>
@@ -202,16 +204,16 @@ void EditAccessible::scrollToSubstring(int startIndex, int endIndex)
 
 QString EditAccessible::attributes(int offset, int *startOffset, int *endOffset) const
 {
-    // The field has no attributes of its own: one run holds all of its
-    // text, and an offset outside the text (or an empty text) gets an empty
-    // run where it is.
+    // One run holds all of the field's text, with the language of the
+    // form's texts as its only attribute; an offset outside the text (or an
+    // empty text) gets an empty run where it is, with none.
     const int count = characterCount();
     if (offset >= 0 && offset < count) {
         *startOffset = 0;
         *endOffset = count;
-    } else {
-        *startOffset = *endOffset = offset;
+        return LanguageAttribute(edit());
     }
+    *startOffset = *endOffset = offset;
     return QString();
 }
 

@@ -12,9 +12,10 @@ namespace controls {
 // A field to assistive technology, as Qt presents a line edit (editable
 // text named by its label, with its text, caret and selection), but for two
 // answers. The field's text is a single run of attributes from its first
-// character to its last: Qt 6.4 reports an empty run at every offset, and a
-// screen reader that joins the runs to find where the text's language
-// changes then ends the text one character early ("17" for 170). And the
+// character to its last, which says the text's language (TextLanguage): Qt
+// 6.4 reports an empty run at every offset, and a screen reader that joins
+// the runs to find where the text's language changes then ends the text one
+// character early ("17" for 170). And the
 // word or sentence at the end of the text is none, where Qt 6.4 never
 // answers at all.
 class EditAccessible : public QAccessibleWidget,

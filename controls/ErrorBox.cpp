@@ -3,12 +3,17 @@
 
 #include "controls/ErrorBox.h"
 
+#include <QLocale>
+
 namespace controls {
 
 ErrorBox::ErrorBox(const QString &title, const QString &text, QWidget *owner)
     : QMessageBox(QMessageBox::Critical, title, text, QMessageBox::Ok, owner)
 {
     setTextFormat(Qt::PlainText);
+    // Its texts are English (the messages and Qt's own "OK"), whatever the
+    // language of the form that owns it: assistive technology is told so.
+    setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 void ErrorBox::setVisible(bool visible)

@@ -5,28 +5,43 @@
 
 #include <QAccessibleWidget>
 
+class QLabel;
+
 namespace controls {
 
-class TPanel;
-
-// A panel to assistive technology: a notification, named by its caption and
-// described by its accessible description (which says what appears there
-// while the caption is still empty). Each new caption is presented as the
-// notification appearing again (AnnounceCaption): that is how an AT-SPI
-// screen reader learns of a text it should read out although the focus is
-// elsewhere, the way a web page's alert reaches it. A label's change of name
-// is read only while it has the focus, and a panel never has it when a
-// caption is set.
+// A panel to assistive technology: a notification, described by its
+// accessible description (which says what appears there while the caption
+// is still empty), with its caption as a text inside it that names it. The
+// panel itself raises the event that has its caption read out (TPanel).
+//
+// Why the caption is a child and not the panel's own name: an AT-SPI screen
+// reader speaks a notification's name (or what labels it), but puts on a
+// braille display, and keeps in its list of notifications, only the text
+// of the labels inside it that is not already its name. So the panel has
+// no name of its own there; it is labelled by the text inside it, whose
+// text is the caption (in the form's language, as a text attribute) and
+// which has no name of its own, so that the caption is spoken once.
+// Readers on Windows name an object by its name alone: there the panel
+// keeps its caption as its name.
 class PanelAccessible : public QAccessibleWidget
 {
 public:
-    explicit PanelAccessible(TPanel *panel);
+    explicit PanelAccessible(QLabel *panel);
+    ~PanelAccessible() override;
 
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
+    int childCount() const override;
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
+    QAccessibleInterface *childAt(int x, int y) const override;
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(
+        QAccessible::Relation match = QAccessible::AllRelations) const override;
 
-    // Tells assistive technology that `panel` has a caption to be read.
-    static void AnnounceCaption(TPanel *panel);
+private:
+    QAccessibleInterface *caption() const;
+
+    QAccessible::Id captionId;
 };
 
 } // namespace controls

@@ -4,8 +4,8 @@
 #include "controls/TPanel.h"
 
 #include "controls/FocusNavigation.h"
-#include "controls/PanelAccessible.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -24,9 +24,17 @@ TPanel::TPanel(QWidget *parent)
 void TPanel::SetCaption(std::string_view utf8Caption)
 {
     setText(QString::fromUtf8(utf8Caption.data(), qsizetype(utf8Caption.size())));
-    // Also when the caption is the one already shown: it is the answer to
-    // what was just asked.
-    PanelAccessible::AnnounceCaption(this);
+    // Each caption is presented as the panel's notification appearing
+    // again: that is how an AT-SPI screen reader learns of a text it should
+    // read out although the focus is elsewhere, the way a web page's alert
+    // reaches it (a label's change of name is read only while it has the
+    // focus, and a panel never has it when a caption is set). Also when the
+    // caption is the one already shown: it is the answer to what was just
+    // asked.
+    if (QAccessible::isActive() && !text().isEmpty()) {
+        QAccessibleEvent shown(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
 }
 
 void TPanel::SetBevelInner(TBevelCut cut)

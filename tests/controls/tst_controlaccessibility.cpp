@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // The faces our controls show to assistive technology where they differ
-// from Qt's: a field's text is one run of attributes and otherwise answers
-// as Qt's line edit does; a panel is a notification named by its caption.
+// from Qt's: a field's text is one run of attributes that says its language
+// and otherwise answers as Qt's line edit does; a panel is a notification
+// named by the text of its caption inside it.
 
 #include "controls/FormAccessibility.h"
 #include "controls/TEdit.h"
@@ -12,6 +13,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTest>
 
 #include <memory>
@@ -60,6 +62,8 @@ private slots:
     void init()
     {
         window = std::make_unique<QWidget>();
+        // As the form description sets it on a form.
+        window->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
         edit = new controls::TEdit(window.get());
         plain = new QLineEdit(window.get());
         edit->setGeometry(10, 10, 121, 21);
@@ -73,8 +77,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("offset");
         QTest::addColumn<Run>("run");
-        QTest::newRow("first of 170") << "170" << 0 << Run{0, 3, {}};
-        QTest::newRow("last of 170") << "170" << 2 << Run{0, 3, {}};
+        QTest::newRow("first of 170") << "170" << 0 << Run{0, 3, "language:ru;"};
+        QTest::newRow("last of 170") << "170" << 2 << Run{0, 3, "language:ru;"};
         QTest::newRow("end of 170") << "170" << 3 << Run{3, 3, {}};
         QTest::newRow("empty field") << "" << 0 << Run{0, 0, {}};
         QTest::newRow("before the text") << "80" << -1 << Run{-1, -1, {}};
@@ -89,6 +93,28 @@ private slots:
         QAccessibleTextInterface *accessibleText = ours()->textInterface();
         QVERIFY(accessibleText);
         QCOMPARE(runAt(accessibleText, offset), run);
+    }
+
+    // The language is the one set on the field's window or on the field; a
+    // field in a window that sets none does not guess it from the system.
+    void fieldsLanguageIsItsWindows()
+    {
+        edit->setText(QStringLiteral("170"));
+        int start = 0;
+        int end = 0;
+        window->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(
+            ours()->textInterface()->attributes(0, &start, &end), QStringLiteral("language:en;"));
+        edit->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+        QCOMPARE(
+            ours()->textInterface()->attributes(0, &start, &end), QStringLiteral("language:ru;"));
+
+        QWidget unset;
+        auto *field = new controls::TEdit(&unset);
+        field->setText(QStringLiteral("170"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(field)->textInterface()->attributes(
+                     0, &start, &end),
+            QString());
     }
 
     // Everything else as Qt says it of a line edit.
@@ -218,17 +244,62 @@ private slots:
     {
         auto *panel = new controls::TPanel(window.get());
         panel->setAccessibleDescription(QStringLiteral("Оценка веса"));
+        window->show();
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(panel);
         QCOMPARE(accessible->role(), QAccessible::Notification);
-        QCOMPARE(accessible->text(QAccessible::Name), QString());
         QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("Оценка веса"));
         // The arrow keys can bring the focus to it, though Tab passes it by.
         QVERIFY(accessible->state().focusable);
+
+        // Its caption is a static text inside it, which names it and has
+        // no name of its own.
+        QCOMPARE(accessible->childCount(), 1);
+        QAccessibleInterface *caption = accessible->child(0);
+        QVERIFY(caption && caption->isValid());
+        QCOMPARE(caption->role(), QAccessible::StaticText);
+        QCOMPARE(caption->parent(), accessible);
+        QCOMPARE(accessible->indexOfChild(caption), 0);
+        QVERIFY(!caption->state().invisible);
+        QCOMPARE(caption->text(QAccessible::Name), QString());
+        QVERIFY(caption->relations().isEmpty());
+        const auto labelledBy = accessible->relations(QAccessible::Label);
+        QCOMPARE(labelledBy.size(), 1);
+        QCOMPARE(labelledBy.first().first, caption);
+        QAccessibleTextInterface *text = caption->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->characterCount(), 0);
+
         panel->SetCaption("Вам надо похудеть на10кг.");
+#ifdef Q_OS_WIN
+        // Readers there name an object by its name alone.
         QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Вам надо похудеть на10кг."));
-        // A name of its own, where one is given, wins.
+#else
+        QCOMPARE(accessible->text(QAccessible::Name), QString());
+#endif
+        QCOMPARE(text->characterCount(), 25);
+        QCOMPARE(
+            text->text(0, text->characterCount()), QStringLiteral("Вам надо похудеть на10кг."));
+        int start = -1;
+        int end = -1;
+        QCOMPARE(text->attributes(3, &start, &end), QStringLiteral("language:ru;"));
+        QCOMPARE(QPoint(start, end), QPoint(0, 25));
+        // Where the caption is on the screen.
+        QCOMPARE(caption->rect(), QRect(panel->mapToGlobal(QPoint()), panel->size()));
+
+        // A name of its own, where one is given, is its name.
         panel->setAccessibleName(QStringLiteral("Итог"));
         QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Итог"));
+    }
+
+    // The text inside goes with the panel: nothing is left of it.
+    void panelsCaptionGoesWithThePanel()
+    {
+        auto *panel = new controls::TPanel(window.get());
+        QAccessibleInterface *caption = QAccessible::queryAccessibleInterface(panel)->child(0);
+        const QAccessible::Id id = QAccessible::uniqueId(caption);
+        QCOMPARE(QAccessible::accessibleInterface(id), caption);
+        delete panel;
+        QCOMPARE(QAccessible::accessibleInterface(id), nullptr);
     }
 };
 

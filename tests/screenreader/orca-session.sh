@@ -65,8 +65,12 @@ CONF
 # Started here rather than by the first client, so that it runs in this
 # session and stops with it; its socket is the default one under the
 # session's own XDG_RUNTIME_DIR, where Orca looks.
-speech-dispatcher --run-single --timeout 0 --log-level 1 --log-dir "$logs" \
+# Its log at level 5 has every command it was sent, the language each text
+# is to be spoken in among them; the command finds it in
+# SPEECH_DISPATCHER_LOG.
+speech-dispatcher --run-single --timeout 0 --log-level 5 --log-dir "$logs" \
     >"$logs/speech-dispatcher.out" 2>&1 &
+export SPEECH_DISPATCHER_LOG=$logs/speech-dispatcher.log
 speechPid=$!
 socket=$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock
 tries=0

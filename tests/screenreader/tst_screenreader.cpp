@@ -15,8 +15,13 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTime>
@@ -49,7 +54,10 @@ struct Utterance
 // What Orca has said, read from the debug log it writes line by line. An
 // utterance is logged as
 //   21:51:29.548364 - SPEECH OUTPUT: 'text'{voice settings}
-// with " voice=NAME" before the settings when it is not the default voice.
+// with " voice=NAME" before the settings when it is not the default voice,
+// and None for the settings when Orca speaks a message of its own (a
+// repeated notification); what goes to braille as
+//   21:51:29.548364 - BRAILLE LINE:  'text'.
 class Speech
 {
 public:
@@ -64,7 +72,9 @@ public:
             return utterances;
         pending += log.readAll();
         static const QRegularExpression line(QStringLiteral(
-            R"(^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?\{.*\}$)"));
+            R"(^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?(?:\{.*\}|None)$)"));
+        static const QRegularExpression brailleLine(
+            QStringLiteral(R"(^\S+ - BRAILLE LINE:  '(.*)'$)"));
         qsizetype end;
         while ((end = pending.indexOf('\n')) >= 0) {
             const QString text = QString::fromUtf8(pending.left(end));
@@ -77,6 +87,9 @@ public:
                     {QTime::fromString(match.captured(1).left(12), QStringLiteral("hh:mm:ss.zzz")),
                         match.captured(2)});
             }
+            const QRegularExpressionMatch shown = brailleLine.match(text);
+            if (shown.hasMatch())
+                brailleLines.append({lines.size() - 1, shown.captured(1)});
         }
         return utterances;
     }
@@ -146,10 +159,32 @@ public:
             timeoutMs);
     }
 
+    // Whether the braille line has shown `text` after the moment `from` (a
+    // lineMark), waiting for it; if not, what it showed goes to the output.
+    bool brailled(const QString &text, qsizetype from, int timeoutMs = 15000)
+    {
+        const auto shownSince = [&] {
+            QStringList shown;
+            said();
+            for (const auto &[line, braille] : std::as_const(brailleLines)) {
+                if (line >= from)
+                    shown.append(braille);
+            }
+            return shown;
+        };
+        if (QTest::qWaitFor([&] { return shownSince().contains(text); }, timeoutMs))
+            return true;
+        qWarning("braille never showed '%s'; it showed '%s'", qPrintable(text),
+            qPrintable(shownSince().join(QStringLiteral("' '"))));
+        return false;
+    }
+
 private:
     QFile log;
     QByteArray pending;
     QList<Utterance> utterances;
+    // Each braille line shown, with where in the log it was.
+    QList<std::pair<qsizetype, QString>> brailleLines;
     // Every line of the log.
     QStringList lines;
 };
@@ -169,6 +204,71 @@ QList<qsizetype> indexesContaining(const QStringList &texts, const QString &part
 void press(const QStringList &keys)
 {
     run(QStringLiteral("xdotool"), QStringList{"key", "--delay", "40"} + keys);
+}
+
+// Orca's settings, as its preferences dialog writes them into the file
+// orca-session.sh starts from, with what these tests add: braille on (there
+// is no display, but Orca logs each braille line), "repeat last
+// notification" bound to F12 (Orca leaves it unbound), and the default
+// voice's language, as a user sets it in the Voice page (empty: the one
+// Orca takes from the locale).
+bool configureOrca(const QString &voiceLanguage)
+{
+    QFile file(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/orca/user-settings.conf"));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QJsonObject settings = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    QJsonObject general = settings.value(QStringLiteral("general")).toObject();
+    general.insert(QStringLiteral("enableBraille"), true);
+    settings.insert(QStringLiteral("general"), general);
+    QJsonObject profiles = settings.value(QStringLiteral("profiles")).toObject();
+    QJsonObject profile = profiles.value(QStringLiteral("default")).toObject();
+    // The key with none of Shift, Ctrl, Alt, the Meta keys or Orca's own
+    // held, pressed once.
+    profile.insert(QStringLiteral("keybindings"),
+        QJsonObject{{QStringLiteral("repeatLastNotificationMessageHandler"),
+            QJsonArray{QJsonArray{"F12", "365", "0", "1"}}}});
+    if (voiceLanguage.isEmpty()) {
+        profile.remove(QStringLiteral("voices"));
+    } else {
+        const QJsonObject family{{QStringLiteral("name"), QJsonValue::Null},
+            {QStringLiteral("lang"), voiceLanguage}, {QStringLiteral("dialect"), QString()},
+            {QStringLiteral("variant"), QJsonValue::Null}};
+        profile.insert(QStringLiteral("voices"),
+            QJsonObject{{QStringLiteral("default"),
+                QJsonObject{
+                    {QStringLiteral("established"), true}, {QStringLiteral("family"), family}}}});
+    }
+    profiles.insert(QStringLiteral("default"), profile);
+    settings.insert(QStringLiteral("profiles"), profiles);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(QJsonDocument(settings).toJson()) > 0;
+}
+
+// The language speech-dispatcher was told to speak `text` in: the last
+// "SET self LANGUAGE" before the text came to be spoken, from its log
+// (orca-session.sh names it). Empty when the text was not spoken.
+QString languageSpokenIn(const QString &text)
+{
+    QFile log(qEnvironmentVariable("SPEECH_DISPATCHER_LOG"));
+    if (!log.open(QIODevice::ReadOnly))
+        return QStringLiteral("<no speech-dispatcher log>");
+    static const QRegularExpression setLanguage(
+        QStringLiteral(R"(DATA:\|SET self LANGUAGE (\S+))"));
+    static const QRegularExpression mark(QStringLiteral("<mark [^>]*/>"));
+    QString language;
+    QString spokenIn;
+    while (!log.atEnd()) {
+        const QString line = QString::fromUtf8(log.readLine());
+        if (const QRegularExpressionMatch set = setLanguage.match(line); set.hasMatch())
+            language = set.captured(1);
+        else if (line.contains(QLatin1String("DATA:|<speak>"))
+            && QString(line).remove(mark).contains(text))
+            spokenIn = language;
+    }
+    return spokenIn;
 }
 
 QStringList digitsOf(const QString &number)
@@ -351,6 +451,7 @@ private slots:
         QVERIFY(logs.isValid());
         reader = std::make_unique<atspi::Reader>();
         QVERIFY2(reader->isConnected(), "no accessibility bus in this session");
+        QVERIFY2(configureOrca(QString()), "no Orca settings to start from (orca-session.sh)");
         QVERIFY2(startOrca(), "Orca did not start (see its log above)");
     }
 
@@ -474,6 +575,82 @@ private slots:
         // Closed, the window takes the keyboard again.
         QVERIFY(pressAndHear({"Return"}, okFocused));
         QVERIFY(pressAndHear({"Tab"}, weightFocused));
+    }
+
+    // A deaf-blind user reads the verdict on the braille display the moment
+    // it is spoken, and Orca's "repeat last notification" says it again.
+    void verdictIsOnBrailleAndTheLastNotification()
+    {
+        const QString verdict = QStringLiteral("Вам надо похудеть на10кг.");
+        QVERIFY(startProgramSpoken());
+        QVERIFY(enterValues(QStringLiteral("80"), QStringLiteral("170")));
+        const qsizetype beforeOk = speech->lineMark();
+        QVERIFY(pressOkAndHear(verdict));
+        QVERIFY(speech->brailled(verdict, beforeOk));
+        QVERIFY(pressAndHear({"F12"}, verdict));
+    }
+
+    // What a screen reader asks to choose a voice for a text: the fields'
+    // contents and the verdict are Russian, as AT-SPI text attributes.
+    void programStatesItsTextsLanguage()
+    {
+        QVERIFY(startProgramSpoken());
+        QVERIFY(enterValues(QStringLiteral("80"), QStringLiteral("170")));
+        QVERIFY(pressOkAndHear(QStringLiteral("Вам надо похудеть на10кг.")));
+        const std::optional<atspi::Object> application = reader->application(program->processId());
+        QVERIFY(application);
+        const std::optional<atspi::Object> frame
+            = reader->window(*application, QStringLiteral("frame"), caption);
+        QVERIFY(frame);
+        for (const QString &field :
+            {QStringLiteral("Введите вес"), QStringLiteral("Введите рост")}) {
+            const std::optional<atspi::Object> text
+                = reader->find(*frame, QStringLiteral("text"), field);
+            QVERIFY(text);
+            QCOMPARE(reader->textAttributes(*text, 0).value(QStringLiteral("language")),
+                QStringLiteral("ru"));
+        }
+        const std::optional<atspi::Object> panel
+            = reader->find(*frame, QStringLiteral("notification"), QString());
+        QVERIFY(panel);
+        const QList<atspi::Object> inside = reader->children(*panel);
+        QCOMPARE(inside.size(), 1);
+        QCOMPARE(reader->role(inside.first()), QStringLiteral("label"));
+        QCOMPARE(reader->text(inside.first()), QStringLiteral("Вам надо похудеть на10кг."));
+        QCOMPARE(reader->textAttributes(inside.first(), 0).value(QStringLiteral("language")),
+            QStringLiteral("ru"));
+    }
+
+    // Orca 43 takes no language from the program: it speaks the verdict in
+    // its voice's language, the locale's unless the user has set one. A
+    // Russian voice set in Orca's preferences is what makes the verdict
+    // Russian outside a Russian locale.
+    void verdictIsSpokenInTheVoicesLanguage_data()
+    {
+        QTest::addColumn<QString>("voiceLanguage");
+        QTest::addColumn<QString>("spokenIn");
+        // Orca maps C.UTF-8 to en_US, as Python does.
+        const QString locale = qEnvironmentVariable("LANG");
+        QTest::newRow("the locale's voice")
+            << QString() << QString(locale.startsWith(QLatin1String("ru")) ? "ru" : "en-US");
+        QTest::newRow("a Russian voice") << "ru"
+                                         << "ru";
+    }
+
+    void verdictIsSpokenInTheVoicesLanguage()
+    {
+        QFETCH(QString, voiceLanguage);
+        QFETCH(QString, spokenIn);
+        const auto restore = qScopeGuard([this] {
+            configureOrca(QString());
+            startOrca();
+        });
+        QVERIFY(configureOrca(voiceLanguage));
+        QVERIFY2(startOrca(), "Orca did not start");
+        QVERIFY(startProgramSpoken());
+        QVERIFY(enterValues(QStringLiteral("65"), QStringLiteral("170")));
+        QVERIFY(pressOkAndHear(QStringLiteral("Вам надо поправиться на5кг.")));
+        QCOMPARE(languageSpokenIn(QStringLiteral("Вам надо поправиться на5кг.")), spokenIn);
     }
 
     void screenReaderStartedLaterReadsTheProgram()

@@ -116,6 +116,27 @@ bool Reader::isFocused(const Object &object) const
     return states(object) & (quint64(1) << StateFocused);
 }
 
+QString Reader::text(const Object &object) const
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(object.service, object.path.path(),
+        QStringLiteral("org.a11y.atspi.Text"), QStringLiteral("GetText"));
+    call << 0 << -1;
+    const QDBusReply<QString> reply = bus.call(call, QDBus::Block, 2000);
+    return reply.isValid() ? reply.value() : QString();
+}
+
+QMap<QString, QString> Reader::textAttributes(const Object &object, int offset) const
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(object.service, object.path.path(),
+        QStringLiteral("org.a11y.atspi.Text"), QStringLiteral("GetAttributeRun"));
+    call << offset << true;
+    const QDBusMessage reply = bus.call(call, QDBus::Block, 2000);
+    QMap<QString, QString> attributes;
+    if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
+        reply.arguments().first().value<QDBusArgument>() >> attributes;
+    return attributes;
+}
+
 QRect Reader::extents(const Object &object) const
 {
     QDBusMessage call = QDBusMessage::createMethodCall(

@@ -9,6 +9,7 @@
 #include <QDBusConnection>
 #include <QDBusObjectPath>
 #include <QList>
+#include <QMap>
 #include <QRect>
 #include <QString>
 
@@ -44,6 +45,11 @@ public:
     QString role(const Object &object) const; // e.g. "frame", "push button"
     bool isActive(const Object &object) const;
     bool isFocused(const Object &object) const;
+    // The whole text of an object with a Text interface (empty without one).
+    QString text(const Object &object) const;
+    // The text attributes at `offset`, with the defaults, as a screen
+    // reader asks for them to find the text's language ("language" → "ru").
+    QMap<QString, QString> textAttributes(const Object &object, int offset) const;
     // Screen extents as the application reports them.
     QRect extents(const Object &object) const;
 

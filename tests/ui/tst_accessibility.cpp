@@ -35,6 +35,15 @@ QString accessibleText(QObject *object, QAccessible::Text which)
     return interface ? interface->text(which) : QStringLiteral("<no interface>");
 }
 
+// The text of the panel's caption, as assistive technology reads it: the
+// text inside the panel that names it.
+QString captionText()
+{
+    QAccessibleInterface *caption = QAccessible::queryAccessibleInterface(Form1->Panel1)->child(0);
+    QAccessibleTextInterface *text = caption ? caption->textInterface() : nullptr;
+    return text ? text->text(0, text->characterCount()) : QStringLiteral("<no caption text>");
+}
+
 } // namespace
 
 class tst_Accessibility : public ShownFormSuite
@@ -116,18 +125,45 @@ private slots:
         Form1->Edit2->setText(QStringLiteral("170"));
         announced.clear();
         QTest::keyClick(Form1->Button1, Qt::Key_Space);
-        QCOMPARE(accessibleText(Form1->Panel1, QAccessible::Name),
-            QStringLiteral("Вам надо похудеть на10кг."));
+        QCOMPARE(captionText(), QStringLiteral("Вам надо похудеть на10кг."));
         QVERIFY(announced.contains(
             qMakePair(static_cast<QObject *>(Form1->Panel1), QAccessible::NameChanged)));
 
         announced.clear();
         Form1->Edit1->setText(QStringLiteral("70"));
         QTest::keyClick(Form1->Button1, Qt::Key_Space);
-        QCOMPARE(
-            accessibleText(Form1->Panel1, QAccessible::Name), QStringLiteral("Ваш вес оптимален"));
+        QCOMPARE(captionText(), QStringLiteral("Ваш вес оптимален"));
         QVERIFY(announced.contains(
             qMakePair(static_cast<QObject *>(Form1->Panel1), QAccessible::NameChanged)));
+    }
+
+    // The form's texts are Russian: the fields and the verdict say so to a
+    // reader that asks. The error box, whose texts are English, has an
+    // English locale of its own rather than its owner's.
+    void textsSayTheirLanguage()
+    {
+        Form1->Edit1->setText(QStringLiteral("80"));
+        Form1->Edit2->setText(QStringLiteral("170"));
+        QTest::keyClick(Form1->Button1, Qt::Key_Space);
+        int start = 0;
+        int end = 0;
+        for (QObject *field : {Form1->Edit1, Form1->Edit2}) {
+            QCOMPARE(QAccessible::queryAccessibleInterface(field)->textInterface()->attributes(
+                         0, &start, &end),
+                QStringLiteral("language:ru;"));
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(Form1->Panel1)
+                     ->child(0)
+                     ->textInterface()
+                     ->attributes(0, &start, &end),
+            QStringLiteral("language:ru;"));
+
+        Form1->Edit1->setText(QStringLiteral("abc"));
+        QString boxLanguage;
+        const ErrorBoxWatcher watcher(ErrorBoxWatcher::NextBox,
+            [&](QMessageBox &box) { boxLanguage = box.locale().bcp47Name(); });
+        QTest::keyClick(Form1->Button1, Qt::Key_Space);
+        QCOMPARE(boxLanguage, QStringLiteral("en"));
     }
 
     void panelIsDescribedBeforeAnyVerdict()
