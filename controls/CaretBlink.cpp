@@ -44,7 +44,7 @@ void CaretBlinkOnInput()
         // The application owns it, so it goes before Qt does.
         stop = new QTimer(qGuiApp);
         stop->setSingleShot(true);
-        QObject::connect(stop, &QTimer::timeout, [] {
+        QObject::connect(stop, &QTimer::timeout, stop, [] {
             // A flash time of 0 leaves the caret shown, not hidden.
             QGuiApplication::styleHints()->setCursorFlashTime(0);
         });

@@ -35,6 +35,10 @@ TApplication::TApplication(const QString &programFilePath)
 
 TApplication::~TApplication()
 {
+    // Nothing points at a form once it is gone: the references CreateForm
+    // set are cleared before the forms go.
+    for (const std::function<void()> &clear : clearReferences)
+        clear();
     mainForm = nullptr;
     forms.clear();
     SetErrorDisplay({});
@@ -57,15 +61,18 @@ void TApplication::FirstFrameDrawn()
     desktop::WatchScreenReaderStatus();
 }
 
-void TApplication::Adopt(std::unique_ptr<TForm> form)
+void TApplication::Adopt(std::unique_ptr<TForm> form, std::function<void()> clearReference)
 {
-    QObject::connect(form.get(), &TForm::FirstFrameDrawn, [this] { FirstFrameDrawn(); });
+    // The application object outlives its forms: each form is the context.
+    QObject::connect(
+        form.get(), &TForm::FirstFrameDrawn, form.get(), [this] { FirstFrameDrawn(); });
     if (!mainForm) {
         mainForm = form.get();
         // Closing the main form ends the program.
-        QObject::connect(mainForm, &TForm::Closed, [this] { Terminate(); });
+        QObject::connect(mainForm, &TForm::Closed, mainForm, [this] { Terminate(); });
     }
     forms.push_back(std::move(form));
+    clearReferences.push_back(std::move(clearReference));
 }
 
 void TApplication::Run()
@@ -117,6 +124,10 @@ void TApplication::Terminate()
 void TApplication::ShowException(const std::exception &error)
 {
     LoadIcon();
+    // A widget that holds the mouse (by grabMouse, or a popup a press went
+    // down in) would keep it through the box's own event loop: every click
+    // would go to that widget and none to the box, whose OK the user could
+    // then reach by the keyboard alone.
     if (QWidget *grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
 

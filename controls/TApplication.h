@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,8 +38,8 @@ public:
 
     // Makes a form from its description and keeps it until the program ends.
     // `reference` holds the form from the moment it exists, and is cleared
-    // again when its description fails to load. The first form made is the
-    // main form.
+    // again when its description fails to load or when the application
+    // object goes with its forms. The first form made is the main form.
     template <class Form> void CreateForm(Form *&reference);
 
     // Shows the main form, normally or as `showCommand` asks, and runs the
@@ -74,10 +75,12 @@ public:
     TForm *MainForm() const { return mainForm; }
 
 private:
-    void Adopt(std::unique_ptr<TForm> form);
+    void Adopt(std::unique_ptr<TForm> form, std::function<void()> clearReference);
 
     QString title;
     std::vector<std::unique_ptr<TForm>> forms;
+    // One for each form, clearing the reference CreateForm set.
+    std::vector<std::function<void()>> clearReferences;
     TForm *mainForm = nullptr;
     bool terminated = false;
     bool iconLoaded = false;
@@ -95,7 +98,7 @@ template <class Form> void TApplication::CreateForm(Form *&reference)
         reference = nullptr;
         throw;
     }
-    Adopt(std::move(form));
+    Adopt(std::move(form), [&reference] { reference = nullptr; });
 }
 
 } // namespace controls

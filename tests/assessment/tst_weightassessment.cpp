@@ -12,7 +12,8 @@
 
 namespace {
 
-using testsupport::PrintTo;
+// GoogleTest finds it through the cases' namespace, to print a case.
+using testsupport::PrintTo; // NOLINT(misc-unused-using-decls)
 using weight::AssessWeight;
 using weight::EConvertError;
 using weight::LastAssessment;

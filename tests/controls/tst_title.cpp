@@ -9,7 +9,8 @@
 
 namespace {
 
-using testsupport::PrintTo;
+// GoogleTest finds it through the cases' namespace, to print a case.
+using testsupport::PrintTo; // NOLINT(misc-unused-using-decls)
 
 struct TitleCase
 {

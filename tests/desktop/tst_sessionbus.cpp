@@ -20,7 +20,8 @@
 namespace {
 
 using desktop::SessionBusAnswer;
-using testsupport::PrintTo;
+// GoogleTest finds it through the cases' namespace, to print a case.
+using testsupport::PrintTo; // NOLINT(misc-unused-using-decls)
 using namespace std::chrono_literals;
 
 // One kind of bus, made for the case and gone after it.

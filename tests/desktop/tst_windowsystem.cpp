@@ -13,7 +13,8 @@
 namespace {
 
 using desktop::DisplayEnvironment;
-using testsupport::PrintTo;
+// GoogleTest finds it through the cases' namespace, to print a case.
+using testsupport::PrintTo; // NOLINT(misc-unused-using-decls)
 
 struct ChoiceCase
 {

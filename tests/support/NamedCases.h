@@ -6,7 +6,7 @@
 // in the test's name (Table/Suite.Test/Name) and where GoogleTest prints
 // the case of a failure.
 //
-//   using testsupport::PrintTo;
+//   using testsupport::PrintTo; // NOLINT(misc-unused-using-decls)
 //   struct SumCase { const char *name; int a, b, sum; };
 //   using Sums = testsupport::NamedCases<SumCase>;
 //   TEST_P(Sums, Add) { EXPECT_EQ(GetParam().a + GetParam().b, GetParam().sum); }
@@ -14,7 +14,8 @@
 //   INSTANTIATE_NAMED_CASES(Sums, sumCases);
 //
 // The using-declaration sits in the namespace of the case structs, where
-// GoogleTest looks for their PrintTo.
+// GoogleTest looks for their PrintTo (by argument-dependent lookup, which
+// clang-tidy does not count as a use).
 
 #include <gtest/gtest.h>
 

@@ -19,7 +19,6 @@ void ShownForm::open(int showCommand)
 void ShownForm::close()
 {
     application.reset();
-    Form1 = nullptr;
     // The icon belongs to the program's run; the next test starts without.
     QApplication::setWindowIcon(QIcon());
 }

@@ -336,6 +336,15 @@ private slots:
             QCOMPARE(controls[i]->geometry(), before[i]);
     }
 
+    // Nothing is left pointing at the form once the application object,
+    // which owns it, is gone.
+    void theFormPointerGoesWithTheApplication()
+    {
+        QVERIFY(Form1);
+        shown.close();
+        QVERIFY2(!Form1, "Form1 still points at the form that is gone");
+    }
+
     void showCommands_data()
     {
         QTest::addColumn<int>("showCommand");
