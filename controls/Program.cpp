@@ -70,6 +70,7 @@ int RunProgram(int &argc, char **argv, void (*mainBlock)())
     int exitCode = EXIT_SUCCESS;
     try {
         mainBlock();
+        exitCode = application.ExitCode();
     } catch (const std::exception &error) {
         ShowFatalError(error);
         exitCode = EXIT_FAILURE;

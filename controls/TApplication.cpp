@@ -90,7 +90,7 @@ void TApplication::Run(int showCommand)
         return;
     ShowMainForm(showCommand);
     if (!terminated)
-        QApplication::exec();
+        exitCode = QApplication::exec();
 }
 
 void TApplication::ShowMainForm(int showCommand)
