@@ -5,6 +5,7 @@
 
 #include "controls/CaretBlink.h"
 #include "controls/ShownControlCharacters.h"
+#include "desktop/ClipboardOwner.h"
 
 #include <QClipboard>
 #include <QFocusEvent>
@@ -24,6 +25,9 @@ TEdit::TEdit(QWidget *parent)
 
 void TEdit::paste()
 {
+    // An owner that does not answer gives nothing, now or after Qt's wait.
+    if (isReadOnly() || !desktop::ClipboardOwnerAnswers(QClipboard::Clipboard))
+        return;
     insertWhatFits(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
 }
 
@@ -91,7 +95,8 @@ void TEdit::mouseReleaseEvent(QMouseEvent *event)
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
         deselect();
-        insertWhatFits(clipboard->text(QClipboard::Selection));
+        if (desktop::ClipboardOwnerAnswers(QClipboard::Selection))
+            insertWhatFits(clipboard->text(QClipboard::Selection));
         event->accept();
         return;
     }

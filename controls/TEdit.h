@@ -42,7 +42,9 @@ public slots:
     // length limit by copying the part that fits once for every character it
     // inserts: minutes when the limit is this high. So every paste
     // the field offers (the keys, the context menu, which finds this slot by
-    // its name, the middle button's) is cut here first.
+    // its name, the middle button's) is cut here first. A paste from a
+    // clipboard owner that does not answer within a second does not happen
+    // (desktop/ClipboardOwner.h).
     void paste();
     // Copy and Cut give what was pasted, control characters and all, not
     // the symbols that show them; the context menu finds these by name too.

@@ -31,7 +31,7 @@ qint64 ownerOf(QDBusConnection &bus, const QString &name)
     return pid.isValid() ? qint64(pid.value()) : 0;
 }
 
-// Reads a line a starting process prints once it is ready.
+// Reads the line a starting process prints once it is ready.
 QByteArray firstLineOf(QProcess &process)
 {
     if (!process.waitForStarted())
@@ -49,15 +49,11 @@ AccessibilitySession::AccessibilitySession(Stopped stopped, bool statusOn)
 
 bool AccessibilitySession::start(Stopped stopped, bool statusOn)
 {
-    xServer.start(QStringLiteral("Xvfb"),
-        {"-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp", "-noreset"});
-    const QByteArray number = firstLineOf(xServer);
-    if (number.isEmpty() || !runtime.isValid())
+    if (xServer.display().isEmpty() || !runtime.isValid())
         return false;
-    displayName = ':' + number;
 
     QProcessEnvironment busEnvironment = QProcessEnvironment::systemEnvironment();
-    busEnvironment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(displayName));
+    busEnvironment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(xServer.display()));
     busEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     busEnvironment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     // The launcher keeps the status in the user's settings; these keep it
@@ -141,14 +137,12 @@ AccessibilitySession::~AccessibilitySession()
     sessionBus.terminate();
     if (!sessionBus.waitForFinished(10000))
         sessionBus.kill();
-    xServer.kill();
-    xServer.waitForFinished();
 }
 
 QProcessEnvironment AccessibilitySession::environment() const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(displayName));
+    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(xServer.display()));
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), sessionAddress);
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     environment.remove(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"));

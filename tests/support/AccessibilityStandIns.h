@@ -9,6 +9,8 @@
 // bus's address on the X root window, as in every GNOME and Plasma session),
 // the accessibility bus and its registry.
 
+#include "OwnXServer.h"
+
 #include <QList>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -32,7 +34,7 @@ public:
     // For a program in the session: its display and session bus, and
     // nothing of the test session's accessibility settings.
     QProcessEnvironment environment() const;
-    QByteArray display() const { return displayName; }
+    QByteArray display() const { return xServer.display(); }
     // The accessibility bus the launcher put on the root window.
     QString accessibilityBus() const { return busAddress; }
     // Puts another address on the root window in its place.
@@ -42,9 +44,8 @@ private:
     bool start(Stopped stopped, bool statusOn);
 
     QTemporaryDir runtime;
-    QProcess xServer;
+    OwnXServer xServer;
     QProcess sessionBus;
-    QByteArray displayName;
     QString sessionAddress;
     QString busAddress;
     // The launcher, the accessibility bus and the registry, which the

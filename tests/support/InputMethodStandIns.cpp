@@ -13,15 +13,8 @@
 
 IbusSession::IbusSession(bool stopped)
 {
-    xServer.start(QStringLiteral("Xvfb"),
-        {"-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp", "-noreset"});
-    if (!xServer.waitForStarted() || !configuration.isValid())
+    if (xServer.display().isEmpty() || !configuration.isValid())
         return;
-    while (!xServer.canReadLine() && xServer.waitForReadyRead(10000)) { }
-    const QByteArray number = xServer.readLine().trimmed();
-    if (number.isEmpty())
-        return;
-    displayName = ':' + number;
 
     QProcessEnvironment daemonEnvironment = environment();
     // What ibus keeps in the user's settings stays with this session.
@@ -65,14 +58,12 @@ IbusSession::~IbusSession()
             daemon.waitForFinished();
         }
     }
-    xServer.kill();
-    xServer.waitForFinished();
 }
 
 QProcessEnvironment IbusSession::environment() const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(displayName));
+    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(xServer.display()));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configuration.path());
     environment.insert(QStringLiteral("QT_IM_MODULE"), QStringLiteral("ibus"));
     environment.remove(QStringLiteral("IBUS_ADDRESS_FILE"));

@@ -7,6 +7,8 @@
 // ibus daemon serving it, with a configuration folder of their own, the
 // daemon stopped (SIGSTOP) or not.
 
+#include "OwnXServer.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -23,15 +25,14 @@ public:
     bool ready() const { return !busAddress.isEmpty(); }
     // For a program that asks for ibus on this display.
     QProcessEnvironment environment() const;
-    QByteArray display() const { return displayName; }
+    QByteArray display() const { return xServer.display(); }
     // ibus's own bus, as the daemon names it for its clients.
     QString address() const { return busAddress; }
 
 private:
     QTemporaryDir configuration;
-    QProcess xServer;
+    OwnXServer xServer;
     QProcess daemon;
-    QByteArray displayName;
     QString busAddress;
     bool isStopped = false;
 };

@@ -6,10 +6,12 @@
 
 #include "AccessibilityStandIns.h"
 #include "InputMethodStandIns.h"
+#include "OwnXServer.h"
 #include "ProgramProcess.h"
 #include "SessionBusStandIns.h"
 #include "XDisplay.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -19,7 +21,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
+#include <csignal>
 #include <optional>
 
 using namespace programprocess;
@@ -82,6 +86,50 @@ private:
     QTemporaryDir folder;
     QProcess server;
     QString name;
+};
+
+// Another program holding the clipboard or the selection with a text, as
+// a terminal or a spreadsheet does: xclip, stopped (SIGSTOP) or not once it
+// holds it.
+class ClipboardHolder
+{
+public:
+    ClipboardHolder(const QProcessEnvironment &environment, const QString &selection,
+        const QString &text, bool stopped)
+    {
+        holder.setProcessEnvironment(environment);
+        holder.start(QStringLiteral("xclip"), {"-selection", selection, "-quiet"});
+        if (!holder.waitForStarted())
+            return;
+        holder.write(text.toUtf8());
+        holder.waitForBytesWritten();
+        holder.closeWriteChannel();
+        QDeadlineTimer held(10000);
+        while (!held.hasExpired()
+            && run(QStringLiteral("xclip"), {"-o", "-selection", selection}, environment, 1000)
+                != text)
+            QThread::msleep(20);
+        if (held.hasExpired())
+            return;
+        isStopped = stopped && ::kill(pid_t(holder.processId()), SIGSTOP) == 0;
+        holds = !stopped || isStopped;
+    }
+    ~ClipboardHolder()
+    {
+        if (isStopped)
+            ::kill(pid_t(holder.processId()), SIGCONT);
+        holder.kill();
+        holder.waitForFinished();
+    }
+    ClipboardHolder(const ClipboardHolder &) = delete;
+    ClipboardHolder &operator=(const ClipboardHolder &) = delete;
+
+    bool ready() const { return holds; }
+
+private:
+    QProcess holder;
+    bool isStopped = false;
+    bool holds = false;
 };
 
 } // namespace
@@ -439,6 +487,65 @@ private slots:
                 + QStringLiteral("' (ibus) does not answer; running without the input method\n")
             : QString();
         QCOMPARE(end.standardError, expected);
+    }
+
+    // A paste from another program's clipboard (Ctrl+V) or selection (the
+    // middle button): taken when the other program answers, and not at all
+    // when it has stopped, the window answering again at once.
+    void aPasteFromAnOwnerThatDoesNotAnswerDoesNotHappen_data()
+    {
+        QTest::addColumn<QString>("selection");
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("Ctrl+V, owner answers") << "clipboard" << false;
+        QTest::newRow("Ctrl+V, owner stopped") << "clipboard" << true;
+        QTest::newRow("middle button, owner answers") << "primary" << false;
+        QTest::newRow("middle button, owner stopped") << "primary" << true;
+    }
+
+    void aPasteFromAnOwnerThatDoesNotAnswerDoesNotHappen()
+    {
+        QFETCH(QString, selection);
+        QFETCH(bool, stopped);
+        // The clipboard of a server of its own, which no other test sets.
+        OwnXServer server;
+        QVERIFY(!server.display().isEmpty());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(server.display()));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(programPath);
+        const xcb_window_t window
+            = waitForWindow(program, QStringLiteral("^Кварбел$"), environment);
+        QVERIFY(window);
+        // "1" in the weight field, then the paste of "70".
+        pressKeysIn(window, {"Tab", "1"}, environment);
+        ClipboardHolder holder(environment, selection, QStringLiteral("70"), stopped);
+        QVERIFY2(holder.ready(), "xclip did not take the selection");
+        if (selection == QLatin1String("clipboard")) {
+            pressKeysIn(window, {"ctrl+v"}, environment);
+        } else {
+            // At the end of the text in the weight field (176, 72, 121 x 21).
+            run(QStringLiteral("xdotool"),
+                {"mousemove", "--window", QString::number(window), "270", "82", "click", "2"},
+                environment);
+        }
+        // The field copied out. A reader waits for a silent owner as long as
+        // it is let, so each try is cut short; and the window must answer
+        // within the five seconds Qt's tests wait for anything, far from the
+        // fifteen a paste from a silent owner holds it in Qt.
+        pressKeysIn(window, {"ctrl+a", "ctrl+c"}, environment);
+        const QString expected = stopped ? QStringLiteral("1") : QStringLiteral("170");
+        QDeadlineTimer answered(5000);
+        QString copied;
+        while ((copied = run(
+                    QStringLiteral("xclip"), {"-o", "-selection", "clipboard"}, environment, 1000))
+                != expected
+            && !answered.hasExpired())
+            QThread::msleep(20);
+        QCOMPARE(copied, expected);
+        const Ended end = closeAndWaitForEnd(program, window, server.display());
+        QVERIFY2(end.ended, qPrintable(end.standardError));
+        QCOMPARE(end.standardError, QString());
     }
 
     // Why each plug-in loaded or not, which the program asks Qt for while the
