@@ -7,6 +7,7 @@
 #include "controls/ShownControlCharacters.h"
 #include "desktop/ClipboardOwner.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -115,13 +116,37 @@ std::string TEdit::Text() const
 
 void TEdit::focusInEvent(QFocusEvent *event)
 {
-    QLineEdit::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
     // A click places the caret where it lands. The window becoming active
     // again, or a menu closing (the field's own, say, after Paste), gives the
     // focus back where it was, selection and all.
-    const Qt::FocusReason reason = event->reason();
-    if (reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason
-        && reason != Qt::PopupFocusReason)
+    const bool selects = reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason
+        && reason != Qt::PopupFocusReason;
+#if QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
+    // Qt reports the selection a line edit makes as it takes the focus
+    // before it reports the focus (QWidget::setFocus tells assistive
+    // technology once the focus-in event is handled), and a screen reader
+    // then speaks the value and "selected" before the field's name, then
+    // both again. So, while assistive technology listens, the text is
+    // selected once Qt has reported the focus, as the event loop next turns,
+    // unless the caret or the selection has been set meanwhile.
+    // Seen on Qt 6.4 (Debian 12), not reported upstream; the bound is Debian
+    // 13's Qt 6.8, where it was not measured.
+    if (selects && QAccessible::isActive()) {
+        QFocusEvent withoutSelecting(QEvent::FocusIn, Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&withoutSelecting);
+        QMetaObject::invokeMethod(
+            this,
+            [this, caret = cursorPosition()] {
+                if (hasFocus() && cursorPosition() == caret && !hasSelectedText())
+                    selectAll();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+#endif
+    QLineEdit::focusInEvent(event);
+    if (selects)
         selectAll();
 }
 

@@ -558,6 +558,28 @@ private slots:
         QVERIFY2(said.filter(cutShort).isEmpty(), speech->transcript(before).constData());
     }
 
+    // Back into a filled field, it is heard as a GTK field is: its name,
+    // then its value and selection, once; nothing before, nothing again.
+    void enteringAFilledFieldIsHeardOnce()
+    {
+        QVERIFY(startProgramSpoken());
+        QVERIFY(enterValues(QStringLiteral("80"), QStringLiteral("170")));
+        const qsizetype before = speech->mark();
+        QVERIFY(pressAndHear({"shift+Tab"}, QStringLiteral("170 selected.")));
+        // What comes until the next key is part of it too.
+        QVERIFY(pressAndHear({"Tab"}, okFocused));
+        QStringList heard;
+        for (const QString &text : speech->since(before)) {
+            if (text == QLatin1String("tab "))
+                break;
+            // Orca's echo of the keys pressed ends in a space.
+            if (!text.endsWith(u' '))
+                heard.append(text);
+        }
+        QVERIFY2(heard == QStringList({heightFocused, QStringLiteral("170 selected.")}),
+            speech->transcript(before).constData());
+    }
+
     void movingByWordsInAFieldIsSpoken()
     {
         QVERIFY(startProgramSpoken());

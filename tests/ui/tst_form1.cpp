@@ -864,6 +864,9 @@ private slots:
         }
         }
         QTRY_COMPARE(QApplication::focusWidget(), field);
+        // While assistive technology listens, as here, the selection comes
+        // once the focus has been reported, from the field's queue.
+        QCoreApplication::sendPostedEvents(field, QEvent::MetaCall);
         QCOMPARE(field->selectedText(), selectsAll ? field->text() : QString());
         QCOMPARE(field->cursorPosition(), caret);
     }
