@@ -9,6 +9,12 @@ class QLabel;
 
 namespace controls {
 
+// Works around Qt 6.4 having no event for "read this out": a new caption is
+// announced as the notification being shown again (ObjectShow, raised by
+// TPanel). Kept on Qt 6.8 and later, whose QAccessibleAnnouncementEvent has
+// not been tried with both Orca 43 and 48 here, while this is heard by both;
+// not reported upstream.
+//
 // A panel to assistive technology: a notification, described by its
 // accessible description (which says what appears there while the caption
 // is still empty), with its caption as a text inside it that names it. The

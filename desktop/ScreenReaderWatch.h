@@ -5,6 +5,12 @@
 
 namespace desktop {
 
+// Works around Qt 6.4's accessibility bridge, which reads the session's
+// accessibility status only at start-up; kept on Qt 6.8, which registers on
+// the accessibility bus whenever the X server names it, for Wayland without
+// X11, where a late screen reader has not been tried on it. Not reported
+// upstream. Where Qt's bridge is on already it does nothing.
+//
 // Makes a screen reader started after the program able to read it. Qt 6.4
 // asks the session's accessibility status (org.a11y.Status on the session
 // bus: IsEnabled, ScreenReaderEnabled) once, as it starts, and never again,

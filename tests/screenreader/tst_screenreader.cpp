@@ -64,12 +64,20 @@ int orcaVersion()
     return QString::fromUtf8(launcher.readAllStandardOutput()).section(u'.', 0, 0).toInt();
 }
 
+// Whether each case gets an Orca of its own. Orca 48 keeps the objects it
+// found gone by the address of their stand-in for a minute, and takes a new
+// object that comes to lie at such an address for gone too: in a program
+// started moments after another ended, a field that gets the focus is then
+// not read at all. Orca 43 keeps no such list.
+bool orcaPerCase = false;
+
 // Orca 48 (Debian 13) says "button" for a push button, no full stop after
 // the window's name, and the panel's role before its description; its log
 // has other words for the events it takes up.
 void useWordsOfOrca(int version)
 {
     if (version >= 48) {
+        orcaPerCase = true;
         startSpoken = caption + QStringLiteral(" frame");
         okFocused = QStringLiteral("OK button.");
         panelDescribed = QStringLiteral("notification ") + panelDescription + u'.';
@@ -491,6 +499,12 @@ private slots:
     }
 
     void cleanupTestCase() { stopOrca(); }
+
+    void init()
+    {
+        if (orcaPerCase)
+            QVERIFY2(startOrca(), "Orca did not start");
+    }
 
     void cleanup()
     {
