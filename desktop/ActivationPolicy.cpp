@@ -9,6 +9,11 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
 namespace desktop {
 
 namespace {
@@ -17,6 +22,70 @@ bool onWayland()
 {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
+
+xcb_atom_t atomNamed(xcb_connection_t *connection, const char *name)
+{
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr),
+        &std::free);
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// On X11: hands the input focus on to the box whenever a window manager
+// gives it to the owner, or offers it (WM_TAKE_FOCUS, which Qt leaves
+// unanswered for a window that does not accept the focus).
+class X11FocusRelay : public QAbstractNativeEventFilter
+{
+public:
+    X11FocusRelay(xcb_connection_t *connection, xcb_window_t owner, xcb_window_t box)
+        : connection(connection)
+        , owner(owner)
+        , box(box)
+        , protocols(atomNamed(connection, "WM_PROTOCOLS"))
+        , takeFocus(atomNamed(connection, "WM_TAKE_FOCUS"))
+    { }
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        switch (event->response_type & 0x7f) {
+        case XCB_FOCUS_IN: {
+            const auto *focusIn = static_cast<const xcb_focus_in_event_t *>(message);
+            // Not the pointer's passing focus, nor a grab's.
+            if (focusIn->event == owner && focusIn->detail != XCB_NOTIFY_DETAIL_POINTER
+                && focusIn->mode != XCB_NOTIFY_MODE_GRAB && focusIn->mode != XCB_NOTIFY_MODE_UNGRAB)
+                focusTheBox(XCB_CURRENT_TIME);
+            break;
+        }
+        case XCB_CLIENT_MESSAGE: {
+            const auto *client = static_cast<const xcb_client_message_event_t *>(message);
+            if (client->window == owner && client->type == protocols && client->format == 32
+                && client->data.data32[0] == takeFocus)
+                focusTheBox(client->data.data32[1]);
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void focusTheBox(xcb_timestamp_t time)
+    {
+        xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, box, time);
+        xcb_flush(connection);
+    }
+
+    xcb_connection_t *connection;
+    xcb_window_t owner;
+    xcb_window_t box;
+    xcb_atom_t protocols;
+    xcb_atom_t takeFocus;
+};
 
 } // namespace
 
@@ -70,6 +139,12 @@ void BoxKeepsKeyboard::Hold(QWidget *owner)
             Qt::QueuedConnection);
     } else {
         ownerWindow->setFlag(Qt::WindowDoesNotAcceptFocus, true);
+        const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (x11 && box.windowHandle()) {
+            focusRelay = std::make_unique<X11FocusRelay>(x11->connection(),
+                xcb_window_t(ownerWindow->winId()), xcb_window_t(box.windowHandle()->winId()));
+            qGuiApp->installNativeEventFilter(focusRelay.get());
+        }
     }
 }
 
@@ -79,6 +154,10 @@ void BoxKeepsKeyboard::Release()
         return;
     held = false;
     QObject::disconnect(relay);
+    if (focusRelay) {
+        qGuiApp->removeNativeEventFilter(focusRelay.get());
+        focusRelay.reset();
+    }
     if (ownerWindow && !onWayland())
         ownerWindow->setFlag(Qt::WindowDoesNotAcceptFocus, false);
 }

@@ -3,8 +3,11 @@
 
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QMetaObject>
 #include <QPointer>
+
+#include <memory>
 
 class QWidget;
 class QWindow;
@@ -26,7 +29,11 @@ namespace desktop {
 //   On X11 the owner does not take the focus for as long as the box is up
 //   (WindowDoesNotAcceptFocus): a window manager that activates the window
 //   clicked (KWin does, modal box or not) leaves the box active then, and
-//   without a window manager a click activates nothing.
+//   without a window manager a click activates nothing. One that gives the
+//   owner the X input focus all the same (sway's XWayland, whose focus
+//   follows the mouse) sees the program hand it straight on to the box, as
+//   a client with the focus may: sway lets the focus move between windows
+//   of one program.
 //   On Wayland the compositor activates what is clicked, and no window can
 //   refuse it; as the owner is activated, the program hands the activation
 //   straight on to the box (xdg_activation_v1, with the click's serial). A
@@ -64,6 +71,7 @@ private:
     QWidget &box;
     QPointer<QWindow> ownerWindow;
     QMetaObject::Connection relay;
+    std::unique_ptr<QAbstractNativeEventFilter> focusRelay;
     bool held = false;
 };
 

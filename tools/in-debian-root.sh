@@ -8,9 +8,11 @@
 #
 #   tools/in-debian-root.sh RELEASE [COMMAND...]   default: ./dev.sh test
 #
-# The root's packages are downloaded into DEBIAN_ROOT_CACHE/apt-RELEASE
-# (default /var/cache/kvarbel-roots/apt-RELEASE) and kept there for the next
-# run. CI is passed on. KEEP_DEBIAN_ROOT=1 keeps the root and says where.
+# The packages the root downloads are kept in DEBIAN_ROOT_CACHE/apt-RELEASE
+# (default /var/cache/kvarbel-roots/apt-RELEASE) and given to the next root
+# of that release, which then need not download them again; each root has
+# its own copy, so that two runs at once do not fight over apt's lock. CI is
+# passed on. KEEP_DEBIAN_ROOT=1 keeps the root and says where.
 #
 # The root runs in a mount and PID namespace of its own: whatever is mounted
 # for it, and whatever it starts and leaves running, goes with the namespace
@@ -20,8 +22,8 @@ set -euo pipefail
 # The namespace's side: mount what a desktop session needs, run the command,
 # unmount again.
 if [ "${1:-}" = --inside ]; then
-    root=$2 aptCache=$3
-    shift 3
+    root=$2
+    shift 2
     mounted=()
     unmountAll() {
         local i
@@ -55,7 +57,6 @@ if [ "${1:-}" = --inside ]; then
     mountIn /dev/pts --bind /dev/pts
     mountIn /dev/shm -t tmpfs -o mode=1777,nosuid,nodev tmpfs
     mountIn /run -t tmpfs -o mode=755,nosuid,nodev tmpfs
-    mountIn /var/cache/apt/archives --bind "$aptCache"
     status=0
     chroot "$root" /usr/bin/env -i \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
@@ -86,7 +87,7 @@ if [ ! -d "$shared" ]; then
 fi
 cache=${DEBIAN_ROOT_CACHE:-/var/cache/kvarbel-roots}
 aptCache=$cache/apt-$release
-mkdir -p "$aptCache/partial"
+mkdir -p "$aptCache"
 
 work=$(mktemp -d "${TMPDIR:-/var/tmp}/kvarbel-$release.XXXXXX")
 root=$work/root
@@ -127,13 +128,24 @@ copyTree() {
     git -C "$root/work/weight" checkout --quiet --detach "$(git -C "$tree" rev-parse HEAD)"
     cp -a "$shared" "$root/work/shared"
     cp /etc/resolv.conf "$root/etc/resolv.conf"
+    # Hard links where the cache and the root share a file system.
+    copyDebs "$aptCache" "$root/var/cache/apt/archives"
+}
+
+copyDebs() {
+    local from=$1 to=$2 debs
+    debs=$(find "$from" -maxdepth 1 -name '*.deb')
+    [ -n "$debs" ] || return 0
+    # shellcheck disable=SC2086
+    cp -l -n $debs "$to" 2>/dev/null || cp -n $debs "$to"
 }
 
 step "making the root" "$tools/debian-root.sh" "$release" "$root"
 step "copying the clone of $(git -C "$tree" rev-parse --short HEAD)" copyTree
 status=0
 step "running ${command[*]}" unshare --mount --propagation private --pid --fork --kill-child \
-    "$tools/in-debian-root.sh" --inside "$root" "$aptCache" "${command[@]}" || status=$?
+    "$tools/in-debian-root.sh" --inside "$root" "${command[@]}" || status=$?
+copyDebs "$root/var/cache/apt/archives" "$aptCache"
 if [ "$status" -ne 0 ]; then
     echo "in-debian-root.sh: $release: ${command[*]} failed with status $status" >&2
 fi

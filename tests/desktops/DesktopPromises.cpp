@@ -34,6 +34,7 @@ const char *const breezeButtons = "yes (maximize and close with the decoration's
 const char *const swayTiles = "no: sway tiles it, as large as its layout (⁶)";
 const char *const swayFloatsTheBox = "yes: it floats, centred on the screen";
 const char *const swayMarksUrgent = "no: sway marks the box urgent instead (⁷)";
+const char *const swayHandsTheFocusOn = "yes: the program hands the focus on to the box (⁹)";
 const char *const swayKeys = "yes (closed with Super+Shift+Q; a tiled window is large already)";
 
 // The rows of a window manager on the Xvfb, which keeps every promise.
@@ -129,6 +130,20 @@ const Desktop desktops[] = {
         .boxPlaceNote = "no: mutter puts it below its owner",
         .afterOwnerClickNote = handsActivationOn,
         .controlsNote = qtFrameButtons},
+    {.test = "sway-xwayland",
+        .release = Debian12,
+        .session = "sway",
+        .programOn = X11,
+        .name = "sway 1.7, program on XWayland",
+        .opening = Tiled,
+        .boxPlace = OverOwner,
+        .afterOwnerClick = BoxKeepsKeyboard,
+        .controls = SwayKeys,
+        .openingNote = swayTiles,
+        .boxPlaceNote = swayFloatsTheBox,
+        .afterOwnerClickNote = swayHandsTheFocusOn,
+        .controlsNote = swayKeys,
+        .namesActiveWindow = false},
     {.test = "sway-wayland",
         .release = Debian12,
         .session = "sway",
@@ -221,6 +236,20 @@ const Desktop desktops[] = {
         .boxPlaceNote = "yes, centred on it",
         .afterOwnerClickNote = handsActivationOn,
         .controlsNote = qtFrameButtons},
+    {.test = "sway-xwayland",
+        .release = Debian13,
+        .session = "sway",
+        .programOn = X11,
+        .name = "sway 1.10, program on XWayland",
+        .opening = Tiled,
+        .boxPlace = OverOwner,
+        .afterOwnerClick = BoxKeepsKeyboard,
+        .controls = SwayKeys,
+        .openingNote = swayTiles,
+        .boxPlaceNote = swayFloatsTheBox,
+        .afterOwnerClickNote = swayHandsTheFocusOn,
+        .controlsNote = swayKeys,
+        .namesActiveWindow = false},
     {.test = "sway-wayland",
         .release = Debian13,
         .session = "sway",
@@ -260,6 +289,12 @@ invisible shadow around it (`_NET_FRAME_EXTENTS` 38, 38, 59, 38 for a
 visible frame of 6, 6, 27, 6) and says nowhere how much of it is shadow, so
 the program takes none of it off the client area; the visible frame's
 corner is at 251,151.
+(⁹) Sway's focus follows the mouse, and on its XWayland a click on the
+owner offers the owner the focus (`WM_TAKE_FOCUS`) although it takes none
+while the box is open; the program hands the focus straight on to the box,
+as X11 lets a program that has the focus do, and sway lets the focus move
+between the windows of one program. Sway's border and
+`_NET_ACTIVE_WINDOW` still mark the owner.
 On every compositor the program on Wayland gives its window and its box
 the desktop entry's app id; a shell shows the entry's name and icon for
 them only once the entry is installed.

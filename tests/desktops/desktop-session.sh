@@ -200,6 +200,14 @@ kwin-wayland | mutter-wayland | sway)
         XAUTHORITY=$(announced XAUTHORITY)
         export XAUTHORITY
     fi
+    # Sway's XWayland lets in only the clients of sway's own user (nobody);
+    # the program and the tests run as this one.
+    if [ "$desktop" = sway ]; then
+        setpriv --reuid=nobody --regid=nogroup --clear-groups \
+            env -i PATH=/usr/bin:/bin DISPLAY="$XWAYLAND_DISPLAY" \
+            xhost +si:localuser:"$(id -un)" >/dev/null ||
+            fail "sway's XWayland did not let this user in"
+    fi
     # The compositor's window takes the keyboard, and the pointer starts
     # outside it.
     waitFor "the compositor's window" compositorWindowShown
