@@ -39,6 +39,7 @@ int RunProgram(int &argc, char **argv, void (*mainBlock)())
     // Before Qt takes the locale from the environment.
     desktop::UseUtf8Characters();
     const std::string silentInputMethod = desktop::AvoidSilentInputMethod();
+    desktop::AccessibilityStackQuestion accessibility;
 
     // The title is made from the name the program was started under, which
     // for a link is the link's name, not its target's.
@@ -53,7 +54,7 @@ int RunProgram(int &argc, char **argv, void (*mainBlock)())
         std::fprintf(stderr,
             "%s: the session bus '%s' does not answer; running without accessibility\n",
             programName, silentBus.c_str());
-    } else if (const std::string silentPart = desktop::AvoidSilentAccessibilityStack();
+    } else if (const std::string silentPart = accessibility.AvoidSilentStack();
                !silentPart.empty()) {
         // Before any control is made: the first to be given a text starts
         // Qt's accessibility bridge.

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace desktop {
@@ -282,6 +283,54 @@ bool sessionLooksFurther(const AccessibilityStack &stack, milliseconds patience,
     return true;
 }
 
+// How far the questions have come.
+struct Progress
+{
+    std::string silent; // what did not answer; empty while all have
+    bool on = true; // Qt's bridge would register with the registry
+    bool rootWindowNext = false; // Qt's bridge would go on to the root window's bus
+    std::vector<std::string> asked;
+};
+
+void askBus(Progress &progress, const std::string &address, milliseconds patience)
+{
+    if (!progress.silent.empty()
+        || std::find(progress.asked.begin(), progress.asked.end(), address) != progress.asked.end())
+        return;
+    progress.asked.push_back(address);
+    Client bus(address, patience);
+    if (bus.answer == Answer::Silent)
+        progress.silent = quoted("the accessibility bus", address);
+    // Qt registers the program with the registry only when accessibility
+    // is on.
+    else if (bus.answer == Answer::Answered && progress.on
+        && askRegistry(bus, patience) == Answer::Silent)
+        progress.silent = quoted("the accessibility registry on", address);
+}
+
+// All but the root window's bus, in the order Qt's bridge meets them.
+Progress askAllButRootWindow(const AccessibilityStack &stack, milliseconds patience)
+{
+    Progress progress;
+    if (!stack.explicitBus.empty()) {
+        askBus(progress, stack.explicitBus, patience);
+        return progress;
+    }
+    progress.on = stack.alwaysOn;
+    std::vector<std::string> buses;
+    progress.rootWindowNext
+        = sessionLooksFurther(stack, patience, progress.on, buses, progress.silent);
+    for (const std::string &address : buses)
+        askBus(progress, address, patience);
+    return progress;
+}
+
+void askRootWindow(Progress &progress, const std::string &address, milliseconds patience)
+{
+    if (progress.rootWindowNext && !address.empty())
+        askBus(progress, address, patience);
+}
+
 } // namespace
 
 AccessibilityStack AccessibilityStack::OfProcess()
@@ -290,44 +339,49 @@ AccessibilityStack AccessibilityStack::OfProcess()
     if (const char *address = std::getenv("AT_SPI_BUS_ADDRESS"))
         stack.explicitBus = address;
     stack.sessionBus = SessionBusAddress();
-    stack.rootWindowBus = rootWindowBusAddress();
+    // Only Qt's display connection can read it, once Qt has started.
+    if (qGuiApp)
+        stack.rootWindowBus = rootWindowBusAddress();
     stack.alwaysOn = std::getenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON") != nullptr;
     return stack;
 }
 
 std::string SilentAccessibilityPart(const AccessibilityStack &stack, milliseconds patience)
 {
-    std::vector<std::string> buses;
-    bool on = true;
-    if (!stack.explicitBus.empty()) {
-        buses.push_back(stack.explicitBus);
-    } else {
-        on = stack.alwaysOn;
-        std::string silent;
-        if (!sessionLooksFurther(stack, patience, on, buses, silent))
-            return silent;
-        if (!stack.rootWindowBus.empty()
-            && std::find(buses.begin(), buses.end(), stack.rootWindowBus) == buses.end())
-            buses.push_back(stack.rootWindowBus);
-    }
-    for (const std::string &address : buses) {
-        Client bus(address, patience);
-        if (bus.answer == Answer::Silent)
-            return quoted("the accessibility bus", address);
-        // Qt registers the program with the registry only when
-        // accessibility is on.
-        if (bus.answer == Answer::Answered && on && askRegistry(bus, patience) == Answer::Silent)
-            return quoted("the accessibility registry on", address);
-    }
-    return {};
+    Progress progress = askAllButRootWindow(stack, patience);
+    askRootWindow(progress, stack.rootWindowBus, patience);
+    return progress.silent;
 }
 
-std::string AvoidSilentAccessibilityStack()
+struct AccessibilityStackQuestion::Asked
 {
-    std::string silent = SilentAccessibilityPart(AccessibilityStack::OfProcess(), answerWithin);
-    if (!silent.empty())
+    Progress progress;
+};
+
+AccessibilityStackQuestion::AccessibilityStackQuestion()
+    : asked(std::make_unique<Asked>())
+{
+    AccessibilityStack stack = AccessibilityStack::OfProcess();
+    asking = std::thread([stack = std::move(stack), into = asked.get()] {
+        into->progress = askAllButRootWindow(stack, answerWithin);
+    });
+}
+
+AccessibilityStackQuestion::~AccessibilityStackQuestion()
+{
+    if (asking.joinable())
+        asking.join();
+}
+
+std::string AccessibilityStackQuestion::AvoidSilentStack()
+{
+    if (asking.joinable())
+        asking.join();
+    Progress &progress = asked->progress;
+    askRootWindow(progress, rootWindowBusAddress(), answerWithin);
+    if (!progress.silent.empty())
         setenv("AT_SPI_BUS_ADDRESS", noBus, 1);
-    return silent;
+    return progress.silent;
 }
 
 } // namespace desktop

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <string>
+#include <thread>
 
 namespace desktop {
 
@@ -32,7 +34,8 @@ struct AccessibilityStack
     std::string rootWindowBus; // the X root window's AT_SPI_BUS
     bool alwaysOn = false; // QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 
-    // The process's environment and, on X11, Qt's display connection.
+    // The process's environment and, once Qt has started on X11, Qt's
+    // display connection.
     static AccessibilityStack OfProcess();
 };
 
@@ -44,12 +47,33 @@ struct AccessibilityStack
 std::string SilentAccessibilityPart(
     const AccessibilityStack &stack, std::chrono::milliseconds patience);
 
-// To be called once Qt's application object exists and before anything
-// asks whether accessibility is on. When a part of the stack does not
-// answer within a second, AT_SPI_BUS_ADDRESS is set, for the rest of the
-// run, to an address that names no bus, which Qt's bridge then takes in
-// place of every other and gives up on at once. Returns the silent part for
-// the one line that says so; empty when nothing was changed.
-std::string AvoidSilentAccessibilityStack();
+// The question the program asks at start-up, in two halves. What the
+// environment and the session bus name is asked on a thread of its own
+// while Qt starts, so that a stack that answers costs the start-up nothing;
+// the X root window's bus, which only Qt's display connection reads, once
+// Qt's application object exists.
+class AccessibilityStackQuestion
+{
+public:
+    // To be made before Qt starts, once the session bus has been asked.
+    AccessibilityStackQuestion();
+    ~AccessibilityStackQuestion();
+    AccessibilityStackQuestion(const AccessibilityStackQuestion &) = delete;
+    AccessibilityStackQuestion &operator=(const AccessibilityStackQuestion &) = delete;
+
+    // To be called once Qt's application object exists and before anything
+    // asks whether accessibility is on. When a part of the stack did not
+    // answer within a second, AT_SPI_BUS_ADDRESS is set, for the rest of
+    // the run, to an address that names no bus, which Qt's bridge then
+    // takes in place of every other and gives up on at once. Returns the
+    // silent part for the one line that says so; empty when nothing was
+    // changed.
+    std::string AvoidSilentStack();
+
+private:
+    struct Asked;
+    std::unique_ptr<Asked> asked;
+    std::thread asking;
+};
 
 } // namespace desktop

@@ -441,9 +441,9 @@ private slots:
         QVERIFY2(end.ended, qPrintable(end.standardError));
         QCOMPARE(end.code, 0);
 
-        const QString expected = silent.isEmpty()
-            ? QString()
-            : programPath + QStringLiteral(": ") + silent.arg(silentBus)
+        const QString expected = silent.isEmpty() ? QString()
+                                                  : programPath + QStringLiteral(": ")
+                + (silent.contains(QLatin1String("%1")) ? silent.arg(silentBus) : silent)
                 + QStringLiteral(" does not answer; running without accessibility\n");
         QCOMPARE(end.standardError, expected);
     }
