@@ -4,12 +4,15 @@
 #include "controls/FormAccessibility.h"
 
 #include "controls/EditAccessible.h"
+#include "controls/LabelAccessible.h"
 #include "controls/PanelAccessible.h"
 #include "controls/TEdit.h"
 #include "controls/TForm.h"
+#include "controls/TLabel.h"
 #include "controls/TPanel.h"
 
 #include <QAccessibleWidget>
+#include <QLabel>
 
 namespace controls {
 
@@ -23,6 +26,13 @@ QAccessibleInterface *controlInterface(const QString &, QObject *object)
         return new PanelAccessible(panel);
     if (auto *edit = qobject_cast<TEdit *>(object))
         return new EditAccessible(edit);
+    if (auto *label = qobject_cast<TLabel *>(object))
+        return new LabelAccessible(label);
+    // A message box's message, as Qt names its label from the start (its
+    // interface is made while the box is still being built).
+    if (auto *label = qobject_cast<QLabel *>(object);
+        label && label->objectName() == QLatin1String("qt_msgbox_label"))
+        return new LabelAccessible(label);
     return nullptr;
 }
 

@@ -9,7 +9,9 @@ namespace controls {
 // assistive technology: each form is an application window (a frame with
 // its caption as name) rather than the anonymous client area Qt reports for
 // a plain top-level widget; a panel is a notification (PanelAccessible); a
-// field's text is one run of attributes (EditAccessible).
+// field's text is one run of attributes (EditAccessible); a caption, and an
+// error box's message, have their text as a Text interface too
+// (LabelAccessible). Each text says its language.
 void RegisterFormAccessibility();
 
 } // namespace controls

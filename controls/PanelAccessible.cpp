@@ -3,7 +3,7 @@
 
 #include "controls/PanelAccessible.h"
 
-#include "controls/TextLanguage.h"
+#include "controls/LabelAccessible.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -16,7 +16,7 @@ namespace {
 // The panel's caption as a static text: its text is the caption, in one
 // run of attributes that says its language. It has no widget of its own
 // and lives as long as the panel's interface.
-class CaptionText : public QAccessibleInterface, public QAccessibleTextInterface
+class CaptionText : public QAccessibleInterface, public StaticTextInterface
 {
 public:
     explicit CaptionText(QLabel *panel)
@@ -37,6 +37,7 @@ public:
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QString text(QAccessible::Text) const override { return QString(); }
     void setText(QAccessible::Text, const QString &) override { }
+    using StaticTextInterface::text;
     QRect rect() const override
     {
         return panel ? QRect(panel->mapToGlobal(QPoint()), panel->size()) : QRect();
@@ -55,32 +56,8 @@ public:
                                                : nullptr;
     }
 
-    void selection(int, int *startOffset, int *endOffset) const override
-    {
-        *startOffset = *endOffset = 0;
-    }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override { }
-    void removeSelection(int) override { }
-    void setSelection(int, int, int) override { }
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override { }
-    QString text(int startOffset, int endOffset) const override
-    {
-        if (!panel || startOffset > endOffset)
-            return QString();
-        return panel->text().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return panel ? int(panel->text().size()) : 0; }
-    QRect characterRect(int) const override { return QRect(); }
-    int offsetAtPoint(const QPoint &) const override { return -1; }
-    void scrollToSubstring(int, int) override { }
-    QString attributes(int, int *startOffset, int *endOffset) const override
-    {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return LanguageAttribute(panel.data());
-    }
+protected:
+    const QLabel *label() const override { return panel.data(); }
 
 private:
     QPointer<QLabel> panel;

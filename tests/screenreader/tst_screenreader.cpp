@@ -675,11 +675,12 @@ private slots:
         QVERIFY(frame);
         for (const QString &field :
             {QStringLiteral("Введите вес"), QStringLiteral("Введите рост")}) {
-            const std::optional<atspi::Object> text
-                = reader->find(*frame, QStringLiteral("text"), field);
-            QVERIFY(text);
-            QCOMPARE(reader->textAttributes(*text, 0).value(QStringLiteral("language")),
-                QStringLiteral("ru"));
+            for (const QString &role : {QStringLiteral("text"), QStringLiteral("label")}) {
+                const std::optional<atspi::Object> text = reader->find(*frame, role, field);
+                QVERIFY(text);
+                QCOMPARE(reader->textAttributes(*text, 0).value(QStringLiteral("language")),
+                    QStringLiteral("ru"));
+            }
         }
         const std::optional<atspi::Object> panel
             = reader->find(*frame, QStringLiteral("notification"), QString());
@@ -690,6 +691,23 @@ private slots:
         QCOMPARE(reader->text(inside.first()), QStringLiteral("Вам надо похудеть на10кг."));
         QCOMPARE(reader->textAttributes(inside.first(), 0).value(QStringLiteral("language")),
             QStringLiteral("ru"));
+
+        // The error box's message is English.
+        QVERIFY(pressAndHear({"Tab"}, weightFocused));
+        press({"BackSpace"});
+        QVERIFY(pressAndHear({"shift+Tab"}, okFocused));
+        const QString message = QStringLiteral("'' is not a valid integer value.");
+        QVERIFY(pressAndHear({"Return"}, message));
+        // Qt's own name of the role.
+        const std::optional<atspi::Object> box = reader->window(
+            *application, QStringLiteral("alert message"), QStringLiteral("weight"));
+        QVERIFY(box);
+        const std::optional<atspi::Object> shown
+            = reader->find(*box, QStringLiteral("label"), message);
+        QVERIFY(shown);
+        QCOMPARE(reader->textAttributes(*shown, 0).value(QStringLiteral("language")),
+            QStringLiteral("en"));
+        QVERIFY(pressAndHear({"Return"}, okFocused));
     }
 
     // Orca 43 takes no language from the program: it speaks the verdict in

@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 
@@ -137,9 +138,8 @@ private slots:
             qMakePair(static_cast<QObject *>(Form1->Panel1), QAccessible::NameChanged)));
     }
 
-    // The form's texts are Russian: the fields and the verdict say so to a
-    // reader that asks. The error box, whose texts are English, has an
-    // English locale of its own rather than its owner's.
+    // The form's texts are Russian, the error box's English: each text says
+    // so to a reader that asks, in one run over the whole text.
     void textsSayTheirLanguage()
     {
         Form1->Edit1->setText(QStringLiteral("80"));
@@ -147,6 +147,14 @@ private slots:
         QTest::keyClick(Form1->Button1, Qt::Key_Space);
         int start = 0;
         int end = 0;
+        for (QObject *label : {Form1->Label1, Form1->Label2}) {
+            QAccessibleTextInterface *text
+                = QAccessible::queryAccessibleInterface(label)->textInterface();
+            QVERIFY(text);
+            QCOMPARE(text->text(0, text->characterCount()), static_cast<QLabel *>(label)->text());
+            QCOMPARE(text->attributes(0, &start, &end), QStringLiteral("language:ru;"));
+            QCOMPARE(QPoint(start, end), QPoint(0, text->characterCount()));
+        }
         for (QObject *field : {Form1->Edit1, Form1->Edit2}) {
             QCOMPARE(QAccessible::queryAccessibleInterface(field)->textInterface()->attributes(
                          0, &start, &end),
@@ -159,11 +167,21 @@ private slots:
             QStringLiteral("language:ru;"));
 
         Form1->Edit1->setText(QStringLiteral("abc"));
-        QString boxLanguage;
-        const ErrorBoxWatcher watcher(ErrorBoxWatcher::NextBox,
-            [&](QMessageBox &box) { boxLanguage = box.locale().bcp47Name(); });
+        QString message;
+        QString messageAttributes;
+        const ErrorBoxWatcher watcher(ErrorBoxWatcher::NextBox, [&](QMessageBox &box) {
+            QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(&box);
+            for (int i = 0; i < interface->childCount(); ++i) {
+                QAccessibleTextInterface *text = interface->child(i)->textInterface();
+                if (text && interface->child(i)->role() == QAccessible::StaticText) {
+                    message = text->text(0, text->characterCount());
+                    messageAttributes = text->attributes(0, &start, &end);
+                }
+            }
+        });
         QTest::keyClick(Form1->Button1, Qt::Key_Space);
-        QCOMPARE(boxLanguage, QStringLiteral("en"));
+        QCOMPARE(message, QStringLiteral("'abc' is not a valid integer value."));
+        QCOMPARE(messageAttributes, QStringLiteral("language:en;"));
     }
 
     void panelIsDescribedBeforeAnyVerdict()
