@@ -3,8 +3,7 @@
 
 #include "controls/Program.h"
 
-#include "controls/FatalError.h"
-#include "controls/TApplication.h"
+#include "controls/MainBlock.h"
 #include "controls/Title.h"
 #include "desktop/CharacterLocale.h"
 #include "desktop/PlatformChoice.h"
@@ -17,7 +16,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <stdexcept>
 
 namespace controls {
 
@@ -53,18 +51,7 @@ int RunProgram(int &argc, char **argv, void (*mainBlock)())
     // character handling be corrected.
     desktop::UseUtf8Characters();
 
-    TApplication application(startedAs);
-    int exitCode = EXIT_SUCCESS;
-    try {
-        mainBlock();
-    } catch (const std::exception &error) {
-        ShowFatalError(error);
-        exitCode = EXIT_FAILURE;
-    } catch (...) {
-        ShowFatalError(std::runtime_error("Unknown exception"));
-        exitCode = EXIT_FAILURE;
-    }
-    return exitCode;
+    return RunMainBlock(startedAs, mainBlock);
 }
 
 } // namespace controls

@@ -6,6 +6,10 @@
 #include <QWidget>
 #include <QWindow>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace desktop {
 
 std::optional<QSize> ClientSizeInFrame(QSize outer, QMargins frame)
@@ -17,6 +21,27 @@ std::optional<QSize> ClientSizeInFrame(QSize outer, QMargins frame)
     if (client.width() <= 0 || client.height() <= 0)
         return std::nullopt;
     return client;
+}
+
+QMargins OuterFrameMargins(QWindow &window)
+{
+#ifdef Q_OS_WIN
+    const HWND handle = reinterpret_cast<HWND>(window.winId());
+    RECT outer;
+    RECT client;
+    if (!GetWindowRect(handle, &outer) || !GetClientRect(handle, &client))
+        return window.frameMargins();
+    POINT topLeft{client.left, client.top};
+    POINT bottomRight{client.right, client.bottom};
+    ClientToScreen(handle, &topLeft);
+    ClientToScreen(handle, &bottomRight);
+    const qreal ratio = window.devicePixelRatio();
+    return QMargins(qRound((topLeft.x - outer.left) / ratio),
+        qRound((topLeft.y - outer.top) / ratio), qRound((outer.right - bottomRight.x) / ratio),
+        qRound((outer.bottom - bottomRight.y) / ratio));
+#else
+    return window.frameMargins();
+#endif
 }
 
 void FrameFit::Place(QWidget &window, const QRect &outer)
@@ -32,7 +57,8 @@ void FrameFit::Follow(QWidget &window)
     if (designed.isNull() || !window.isVisible() || window.windowState() != Qt::WindowNoState
         || window.size() != fittedClientSize)
         return;
-    const QMargins frame = window.windowHandle()->frameMargins();
+    QWindow &handle = *window.windowHandle();
+    const QMargins frame = OuterFrameMargins(handle);
     if (frame == fittedFrame)
         return;
     const std::optional<QSize> client = ClientSizeInFrame(designed.size(), frame);
@@ -40,6 +66,11 @@ void FrameFit::Follow(QWidget &window)
         return;
     fittedFrame = frame;
     fittedClientSize = *client;
+    // Qt places the frame it can see; what is outside it (Windows' invisible
+    // borders) moves the window over by as much.
+    const QMargins unseen = frame - handle.frameMargins();
+    if (!unseen.isNull())
+        window.move(designed.topLeft() + QPoint(unseen.left(), unseen.top()));
     window.resize(*client);
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QWidget;
+class QWindow;
 
 namespace desktop {
 
@@ -18,6 +19,12 @@ namespace desktop {
 // window manager that is still building its frame can report one smaller
 // than the window inside it (negative margins).
 std::optional<QSize> ClientSizeInFrame(QSize outer, QMargins frame);
+
+// The frame that a window's outer size is measured with. Qt's frame margins
+// are what can be seen of the frame; the outer rectangle Windows reports
+// (GetWindowRect) holds the resize borders too, which it draws invisible,
+// and that is the rectangle a window's design gives.
+QMargins OuterFrameMargins(QWindow &window);
 
 // Keeps a window at a designed place and outer size, its frame included. A
 // window manager frames the window after it is shown, and some (KWin) only
