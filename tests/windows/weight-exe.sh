@@ -6,9 +6,11 @@
 # window_probe.exe, which asks Windows (Wine) what it shows. Needs an X
 # display with a window manager (tools/windows.sh test starts one).
 #
-#   weight-exe.sh WINE_RUN WEIGHT_EXE BROKEN_FORM_EXE WINDOW_PROBE_EXE
+#   weight-exe.sh WINE_RUN WEIGHT_EXE BROKEN_FORM_EXE WINDOW_PROBE_EXE FOLDER
+#
+# FOLDER is the one made to be copied to Windows.
 set -uo pipefail
-run=$1 weight=$2 broken=$3 probeExe=$4
+run=$1 weight=$2 broken=$3 probeExe=$4 folder=$5
 
 if [ -z "${DISPLAY:-}" ] || ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
     echo "weight-exe.sh: needs an X display with a window manager; run tools/windows.sh test" >&2
@@ -163,6 +165,17 @@ check "the box says why" yes "$said"
 inForeground Weight
 keys Return
 check "the program ends with exit code 1" 1 "$(exitCode "$program")"
+
+# The folder holds all that weight.exe needs: started with nothing on
+# Wine's path, it opens its window in the native style.
+cp -r "$folder" "$work/copied"
+WEIGHT_WINEPATH= "$run" "$work/copied/weight.exe" &
+program=$!
+started+=("$program")
+check "the folder's weight.exe opens its window on its own" 0 "$(probe wait "$form" 30 && echo 0)"
+inForeground "$form"
+keys alt+F4
+check "and ends with exit code 0" 0 "$(exitCode "$program")"
 
 started=()
 echo "Totals: $failures failed"
