@@ -3,8 +3,7 @@
 
 #include "controls/Program.h"
 
-#include "controls/FatalError.h"
-#include "controls/TApplication.h"
+#include "controls/MainBlock.h"
 #include "controls/Title.h"
 #include "desktop/AccessibilityBus.h"
 #include "desktop/CharacterLocale.h"
@@ -19,7 +18,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <stdexcept>
 
 namespace controls {
 
@@ -67,19 +65,7 @@ int RunProgram(int &argc, char **argv, void (*mainBlock)())
             "method\n",
             programName, silentInputMethod.c_str());
     }
-    TApplication application(startedAs);
-    int exitCode = EXIT_SUCCESS;
-    try {
-        mainBlock();
-        exitCode = application.ExitCode();
-    } catch (const std::exception &error) {
-        ShowFatalError(error);
-        exitCode = EXIT_FAILURE;
-    } catch (...) {
-        ShowFatalError(std::runtime_error("Unknown exception"));
-        exitCode = EXIT_FAILURE;
-    }
-    return exitCode;
+    return RunMainBlock(startedAs, mainBlock);
 }
 
 } // namespace controls

@@ -58,7 +58,9 @@ void TApplication::LoadIcon()
 void TApplication::FirstFrameDrawn()
 {
     LoadIcon();
+#if QT_CONFIG(accessibility_atspi_bridge)
     desktop::WatchScreenReaderStatus();
+#endif
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form, std::function<void()> clearReference)

@@ -16,7 +16,7 @@ namespace desktop {
 
 // Who activates the program's windows, and so where the keyboard goes. The
 // rule, for an X11 display with a window manager, one without, and a
-// Wayland compositor:
+// Wayland compositor (on Windows, ActivationPolicyOnWindows.cpp says):
 //
 // - A main window being shown: the program asks for its activation, always.
 //   An X11 window manager activates a new window itself and takes the

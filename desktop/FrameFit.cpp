@@ -6,6 +6,10 @@
 #include <QWidget>
 #include <QWindow>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace desktop {
 
 std::optional<QSize> ClientSizeInFrame(QSize outer, QMargins frame)
@@ -32,6 +36,27 @@ QMargins FrameToTakeOff(QMargins reported, const std::optional<X11Frame> &frame)
     return fillsTheFrameWindow ? QMargins() : reported;
 }
 
+QMargins OuterFrameMargins(QWindow &window)
+{
+#ifdef Q_OS_WIN
+    const HWND handle = reinterpret_cast<HWND>(window.winId());
+    RECT outer;
+    RECT client;
+    if (!GetWindowRect(handle, &outer) || !GetClientRect(handle, &client))
+        return window.frameMargins();
+    POINT topLeft{client.left, client.top};
+    POINT bottomRight{client.right, client.bottom};
+    ClientToScreen(handle, &topLeft);
+    ClientToScreen(handle, &bottomRight);
+    const qreal ratio = window.devicePixelRatio();
+    return QMargins(qRound((topLeft.x - outer.left) / ratio),
+        qRound((topLeft.y - outer.top) / ratio), qRound((outer.right - bottomRight.x) / ratio),
+        qRound((outer.bottom - bottomRight.y) / ratio));
+#else
+    return FrameToTakeOff(window.frameMargins(), X11FrameOf(window));
+#endif
+}
+
 void FrameFit::Place(QWidget &window, const QRect &outer)
 {
     designed = outer;
@@ -46,7 +71,7 @@ void FrameFit::Follow(QWidget &window)
         || window.size() != fittedClientSize)
         return;
     QWindow &native = *window.windowHandle();
-    const QMargins frame = FrameToTakeOff(native.frameMargins(), X11FrameOf(native));
+    const QMargins frame = OuterFrameMargins(native);
     if (frame == fittedFrame)
         return;
     const std::optional<QSize> client = ClientSizeInFrame(designed.size(), frame);
@@ -54,6 +79,11 @@ void FrameFit::Follow(QWidget &window)
         return;
     fittedFrame = frame;
     fittedClientSize = *client;
+    // Qt places the frame it can see; what is outside it (Windows' invisible
+    // borders) moves the window over by as much.
+    const QMargins unseen = frame - handle.frameMargins();
+    if (!unseen.isNull())
+        window.move(designed.topLeft() + QPoint(unseen.left(), unseen.top()));
     window.resize(*client);
 }
 

@@ -12,6 +12,7 @@
 #include <optional>
 
 class QWidget;
+class QWindow;
 
 namespace desktop {
 
@@ -30,6 +31,13 @@ std::optional<QSize> ClientSizeInFrame(QSize outer, QMargins frame);
 // translucent frame window reaches beyond what they report (an invisible
 // border to grab for resizing: metacity, mutter) report the visible frame.
 QMargins FrameToTakeOff(QMargins reported, const std::optional<X11Frame> &frame);
+
+// The frame that a window's outer size is measured with. Qt's frame margins
+// are what can be seen of the frame (less what FrameToTakeOff leaves on the
+// client); the outer rectangle Windows reports
+// (GetWindowRect) holds the resize borders too, which it draws invisible,
+// and that is the rectangle a window's design gives.
+QMargins OuterFrameMargins(QWindow &window);
 
 // Keeps a window at a designed place and outer size, its frame included. A
 // window manager frames the window after it is shown, and some (KWin) only

@@ -161,7 +161,13 @@ std::optional<Wide> ReadInteger(std::string_view text)
 
 std::string RefusalMessage(std::string_view text)
 {
-    return "'" + std::string(text) + "' is not a valid integer value";
+    // Appended in place: g++ 12 at -O3 warns, wrongly, of an overlapping
+    // copy in "..." + std::string (GCC bug 105329), as the Windows build
+    // compiles it.
+    std::string message = "'";
+    message += text;
+    message += "' is not a valid integer value";
+    return message;
 }
 
 std::string DecimalText(Wide value)

@@ -60,7 +60,7 @@ int main(int argc, char **argv)
         for (const fs::path &input : inputs) {
             std::ifstream file(input, std::ios::binary);
             if (!file) {
-                std::fprintf(stderr, "%s: cannot read %s\n", argv[0], input.c_str());
+                std::fprintf(stderr, "%s: cannot read %s\n", argv[0], input.string().c_str());
                 return 1;
             }
             const std::vector<std::uint8_t> bytes(

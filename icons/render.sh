@@ -23,3 +23,6 @@ for size in 64 128; do
     rsvg-convert -w "$size" -h "$size" weight.svg -o "$tmp/$size.png"
     convert "$tmp/$size.png" -strip -define png:exclude-chunks=date,time "PNG32:weight-$size.png"
 done
+
+# The Windows icon resource: the same pictures in one icon file.
+python3 icon-file.py weight.ico MAINICON.png weight-64.png weight-128.png

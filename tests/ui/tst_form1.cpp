@@ -10,6 +10,7 @@
 #include "controls/FormLoadError.h"
 #include "controls/TApplication.h"
 #include "controls/TEdit.h"
+#include "desktop/FrameFit.h"
 #include "ui/Unit1.h"
 
 #include <QAccessible>
@@ -144,8 +145,10 @@ private slots:
     void windowOpensAtItsDesignedPlace()
     {
         // No window manager runs under the tests, so the frame is empty and
-        // the outer size is the client size.
-        QCOMPARE(Form1->frameGeometry(), designed::Window);
+        // the outer size is the client size; on Windows the outer rectangle
+        // is the one Windows reports, with its frame.
+        QCOMPARE(Form1->geometry().marginsAdded(desktop::OuterFrameMargins(*Form1->windowHandle())),
+            designed::Window);
     }
 
     void labelsSizeThemselvesToTheirCaptions()
@@ -685,7 +688,9 @@ private slots:
         QTest::addColumn<PasteBy>("by");
         QTest::newRow("keys") << PasteBy::Keys;
         QTest::newRow("context menu") << PasteBy::ContextMenu;
-        QTest::newRow("middle button") << PasteBy::MiddleButton;
+        // X11's selection, which Windows does not have.
+        if (QGuiApplication::clipboard()->supportsSelection())
+            QTest::newRow("middle button") << PasteBy::MiddleButton;
     }
 
     // Every way to paste takes what fits and leaves out the rest, at once.
