@@ -79,11 +79,13 @@ void FrameFit::Follow(QWidget &window)
         return;
     fittedFrame = frame;
     fittedClientSize = *client;
+#ifdef Q_OS_WIN
     // Qt places the frame it can see; what is outside it (Windows' invisible
     // borders) moves the window over by as much.
-    const QMargins unseen = frame - handle.frameMargins();
+    const QMargins unseen = frame - native.frameMargins();
     if (!unseen.isNull())
         window.move(designed.topLeft() + QPoint(unseen.left(), unseen.top()));
+#endif
     window.resize(*client);
 }
 
