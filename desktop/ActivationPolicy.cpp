@@ -63,6 +63,18 @@ void BoxKeepsKeyboard::Hold(QWidget *owner)
             Qt::QueuedConnection);
     } else {
         ownerWindow->setFlag(Qt::WindowDoesNotAcceptFocus, true);
+        // A window manager that goes while the box is open (killed, or
+        // replaced by another) leaves the input focus to the pointer or to
+        // nobody, and no window takes the keys until a click: the box takes
+        // the keyboard back itself.
+        relay = QObject::connect(
+            qGuiApp, &QGuiApplication::focusWindowChanged, &box,
+            [this] {
+                if (held && !QGuiApplication::focusWindow() && box.isVisible() && box.windowHandle()
+                    && KeyboardIsNowhere() && !WindowManagerRuns())
+                    GiveKeyboardTo(*box.windowHandle());
+            },
+            Qt::QueuedConnection);
     }
 }
 
