@@ -145,6 +145,18 @@ void BoxKeepsKeyboard::Hold(QWidget *owner)
                 xcb_window_t(ownerWindow->winId()), xcb_window_t(box.windowHandle()->winId()));
             qGuiApp->installNativeEventFilter(focusRelay.get());
         }
+        // A window manager that goes while the box is open (killed, or
+        // replaced by another) leaves the input focus to the pointer or to
+        // nobody, and no window takes the keys until a click: the box takes
+        // the keyboard back itself.
+        relay = QObject::connect(
+            qGuiApp, &QGuiApplication::focusWindowChanged, &box,
+            [this] {
+                if (held && !QGuiApplication::focusWindow() && box.isVisible() && box.windowHandle()
+                    && KeyboardIsNowhere() && !WindowManagerRuns())
+                    GiveKeyboardTo(*box.windowHandle());
+            },
+            Qt::QueuedConnection);
     }
 }
 

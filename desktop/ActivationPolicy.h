@@ -39,6 +39,9 @@ namespace desktop {
 //   straight on to the box (xdg_activation_v1, with the click's serial). A
 //   compositor without that protocol (Weston 10) leaves the keyboard with
 //   the owner.
+//   On X11, a window manager that goes while the box is open (killed, or
+//   ended to be replaced) leaves the input focus to the pointer or to
+//   nobody; the box then takes the keyboard back itself.
 // - An error box closing: a window manager or compositor gives the
 //   activation back to the window the box came from, and Qt the focus to
 //   its control. Only on X11 without a window manager does the program do

@@ -4,6 +4,7 @@
 #include "desktop/WindowManager.h"
 
 #include <QGuiApplication>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -49,6 +50,33 @@ bool WindowManagerRuns()
     // A window manager that has gone leaves its mark on the root window; only
     // its own window, pointing at itself, shows that it is still there.
     return check != XCB_WINDOW_NONE && checkWindowOf(connection, check, atom->atom) == check;
+}
+
+bool KeyboardIsNowhere()
+{
+    const auto *x11
+        = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11)
+        return false;
+    xcb_connection_t *connection = x11->connection();
+    const Owned<xcb_get_input_focus_reply_t> focus(
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr),
+        &std::free);
+    return focus && (focus->focus == XCB_NONE || focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT);
+}
+
+void GiveKeyboardTo(QWindow &window)
+{
+    const auto *x11
+        = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11) {
+        window.requestActivate();
+        return;
+    }
+    xcb_connection_t *connection = x11->connection();
+    xcb_set_input_focus(
+        connection, XCB_INPUT_FOCUS_PARENT, xcb_window_t(window.winId()), XCB_CURRENT_TIME);
+    xcb_flush(connection);
 }
 
 } // namespace desktop

@@ -7,9 +7,11 @@
 #include "ErrorBoxWatcher.h"
 #include "ShownFormSuite.h"
 
+#include "controls/ErrorBox.h"
 #include "controls/TApplication.h"
 #include "ui/Unit1.h"
 
+#include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTest>
@@ -121,6 +123,19 @@ private slots:
 
     // The same on a scale that a run under valgrind can afford.
     void stressShort() { pressAlternately(200); }
+
+    // Each box's OK button shows one and the same icon: an icon of its own
+    // for each box would leave its pixmaps in Qt's pixmap cache, box after
+    // box.
+    void everyBoxShowsTheSameOkIcon()
+    {
+        const controls::ErrorBox first(QStringLiteral("weight"), QStringLiteral("one"), Form1);
+        const controls::ErrorBox second(QStringLiteral("weight"), QStringLiteral("two"), Form1);
+        const QIcon icon = first.button(QMessageBox::Ok)->icon();
+        if (icon.isNull())
+            QSKIP("this style gives the OK button no icon");
+        QCOMPARE(second.button(QMessageBox::Ok)->icon().cacheKey(), icon.cacheKey());
+    }
 };
 
 QTEST_MAIN(tst_Stress)

@@ -548,6 +548,63 @@ private slots:
         QCOMPARE(end.standardError, QString());
     }
 
+    // The window manager killed while an error box is open: the input focus
+    // falls to the pointer, and the box takes the keyboard back, so Return
+    // closes it with no click.
+    void theBoxKeepsTheKeyboardWhenTheWindowManagerGoes_data()
+    {
+        QTest::addColumn<bool>("killed");
+        // Ended, it takes its marks off the root window; killed, it leaves
+        // them there.
+        QTest::newRow("ended") << false;
+        QTest::newRow("killed") << true;
+    }
+
+    void theBoxKeepsTheKeyboardWhenTheWindowManagerGoes()
+    {
+        QFETCH(bool, killed);
+        OwnXServer server;
+        QVERIFY(!server.display().isEmpty());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(server.display()));
+        QProcess windowManager;
+        windowManager.setProcessEnvironment(environment);
+        windowManager.start(QStringLiteral("openbox"), {});
+        QVERIFY(windowManager.waitForStarted());
+        QTRY_VERIFY(
+            !run(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"}, environment)
+                 .contains(QLatin1String("no such atom")));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(programPath);
+        const xcb_window_t window
+            = waitForWindow(program, QStringLiteral("^Кварбел$"), environment);
+        QVERIFY(window);
+        pressKeysIn(window, {"Return"}, environment);
+        const xcb_window_t box = waitForWindow(program, QStringLiteral("^weight$"), environment);
+        QVERIFY(box);
+        QTRY_COMPARE(run(QStringLiteral("xdotool"), {"getwindowfocus"}, environment).toUInt(), box);
+
+        if (killed)
+            windowManager.kill();
+        else
+            windowManager.terminate();
+        QVERIFY(windowManager.waitForFinished());
+        QTRY_COMPARE(run(QStringLiteral("xdotool"), {"getwindowfocus"}, environment).toUInt(), box);
+        // Where the keys go, as a user types them: no window is focused for
+        // the press.
+        run(QStringLiteral("xdotool"), {"key", "Return"}, environment);
+        QTRY_VERIFY(!run(QStringLiteral("xdotool"),
+            {"search", "--onlyvisible", "--pid", QString::number(program.processId()), "--name",
+                "^weight$"},
+            environment)
+                         .split(u'\n')
+                         .contains(QString::number(box)));
+        const Ended end = closeAndWaitForEnd(program, window, server.display());
+        QVERIFY2(end.ended, qPrintable(end.standardError));
+        QCOMPARE(end.code, 0);
+    }
+
     // Why each plug-in loaded or not, which the program asks Qt for while the
     // window system starts and keeps to itself, still reaches a user who
     // asked for it too.
