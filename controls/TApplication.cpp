@@ -12,6 +12,7 @@
 #include "desktop/ActivationPolicy.h"
 #include "desktop/DesktopIdentity.h"
 #include "desktop/ScreenReaderWatch.h"
+#include "desktop/ShowCommand.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -72,8 +73,7 @@ void TApplication::Adopt(std::unique_ptr<TForm> form)
 
 void TApplication::Run()
 {
-    // Desktop launchers give no show command.
-    Run(ShowNormal);
+    Run(desktop::StarterShowCommand());
 }
 
 void TApplication::Run(int showCommand)
