@@ -12,6 +12,7 @@
 #include "desktop/ActivationPolicy.h"
 #include "desktop/DesktopIdentity.h"
 #include "desktop/ScreenReaderWatch.h"
+#include "desktop/ShowCommand.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -79,8 +80,7 @@ void TApplication::Adopt(std::unique_ptr<TForm> form, std::function<void()> clea
 
 void TApplication::Run()
 {
-    // Desktop launchers give no show command.
-    Run(ShowNormal);
+    Run(desktop::StarterShowCommand());
 }
 
 void TApplication::Run(int showCommand)

@@ -12,6 +12,7 @@
 //   window_probe rect TITLE             left top right bottom
 //   window_probe owner TITLE            the title of its owner ("" for none)
 //   window_probe enabled TITLE          1 or 0
+//   window_probe state TITLE            maximized, minimized or normal
 //   window_probe text TITLE             the text of a message box of Windows' own
 //   window_probe foreground             the title of the foreground window
 //   window_probe clipboard              the clipboard's text
@@ -114,8 +115,9 @@ std::string clipboardText()
 
 int usage()
 {
-    std::fputs("usage: window_probe wait|gone TITLE SECONDS | rect|owner|enabled|text TITLE | "
-               "foreground | clipboard | list\n",
+    std::fputs(
+        "usage: window_probe wait|gone TITLE SECONDS | rect|owner|enabled|state|text TITLE | "
+        "foreground | clipboard | list\n",
         stderr);
     return 2;
 }
@@ -171,6 +173,10 @@ int main()
         std::vector<wchar_t> text(4096);
         GetDlgItemTextW(window, 0xFFFF, text.data(), int(text.size()));
         say(utf8(text.data()));
+        return 0;
+    }
+    if (command == L"state") {
+        say(IsZoomed(window) ? "maximized" : IsIconic(window) ? "minimized" : "normal");
         return 0;
     }
     if (command == L"enabled") {

@@ -177,6 +177,18 @@ inForeground "$form"
 keys alt+F4
 check "and ends with exit code 0" 0 "$(exitCode "$program")"
 
+# Started maximized, as a shortcut set to "Run: Maximized" starts it: the
+# show command reaches the program, and the window opens maximized.
+cp "$weight" "$work/WEIGHT.EXE"
+"$run" start /wait /max /unix "$work/WEIGHT.EXE" &
+program=$!
+started+=("$program")
+probe wait "$form" 30 >/dev/null
+check "started with show command 3, the window is maximized" maximized "$(probe state "$form")"
+inForeground "$form"
+keys alt+F4
+check "closed, exit code 0" 0 "$(exitCode "$program")"
+
 started=()
 echo "Totals: $failures failed"
 [ "$failures" -eq 0 ]
