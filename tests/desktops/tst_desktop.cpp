@@ -500,8 +500,15 @@ private slots:
     {
         pressKeys({"Tab", "8", "0", "Tab", "1", "7", "0", "Tab", "Return"});
         const QString verdict = QStringLiteral("Вам надо похудеть на10кг.");
-        QTRY_VERIFY_WITH_TIMEOUT(
-            reader->find(*mainFrame(), QStringLiteral("notification"), verdict).has_value(), 10000);
+        // The panel's caption is the text inside the notification.
+        const auto verdictShown = [&] {
+            const std::optional<atspi::Object> panel
+                = reader->find(*mainFrame(), QStringLiteral("notification"), QString());
+            const QList<atspi::Object> inside
+                = panel ? reader->children(*panel) : QList<atspi::Object>();
+            return !inside.isEmpty() && reader->text(inside.first()) == verdict;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(verdictShown(), 10000);
         QCOMPARE(focusedControl(), QStringLiteral("push button OK"));
     }
 
