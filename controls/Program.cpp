@@ -32,7 +32,8 @@ int RunProgram(int &argc, char **argv, void (*mainBlock)())
         return EXIT_FAILURE;
     }
 
-    // Before Qt can wait for it.
+    // Before Qt can wait for them; the accessibility stack is asked while Qt
+    // starts, and the rest of it once Qt's display connection is there.
     const std::string silentBus = desktop::AvoidSilentSessionBus();
     // Before Qt takes the locale from the environment.
     desktop::UseUtf8Characters();
