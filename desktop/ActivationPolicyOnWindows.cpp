@@ -4,17 +4,14 @@
 #include "desktop/ActivationPolicy.h"
 
 #include <QWidget>
-#include <QWindow>
-
-#include <windows.h>
 
 namespace desktop {
 
 // Windows itself activates the window a program shows, and hands the
-// activation back to a box's owner when the box goes, provided the owner is
-// enabled by then. While a box is open its owner is disabled, as Windows'
-// own message boxes do it: a click on the owner then leaves the keyboard
-// with the box.
+// activation back to a box's owner when the box goes. While a box is open,
+// Qt disables the windows it blocks, as Windows' own message boxes do, so a
+// click on the owner leaves the keyboard with the box: there is nothing to
+// hold.
 
 void ActivateShownWindow(QWidget &window)
 {
@@ -27,29 +24,10 @@ BoxKeepsKeyboard::BoxKeepsKeyboard(QWidget &box)
     : box(box)
 { }
 
-BoxKeepsKeyboard::~BoxKeepsKeyboard()
-{
-    Release();
-}
+BoxKeepsKeyboard::~BoxKeepsKeyboard() = default;
 
-void BoxKeepsKeyboard::Hold(QWidget *owner)
-{
-    if (held || !owner)
-        return;
-    ownerWindow = owner->window()->windowHandle();
-    if (!ownerWindow)
-        return;
-    held = true;
-    EnableWindow(reinterpret_cast<HWND>(ownerWindow->winId()), FALSE);
-}
+void BoxKeepsKeyboard::Hold(QWidget *) { }
 
-void BoxKeepsKeyboard::Release()
-{
-    if (!held)
-        return;
-    held = false;
-    if (ownerWindow)
-        EnableWindow(reinterpret_cast<HWND>(ownerWindow->winId()), TRUE);
-}
+void BoxKeepsKeyboard::Release() { }
 
 } // namespace desktop

@@ -49,6 +49,18 @@ inForeground() {
     echo "weight-exe.sh: '$1' did not come to the foreground" >&2
     return 1
 }
+# What a probe says once it says EXPECTED, or after 10 s what it says then:
+# Windows takes a moment to move the activation.
+settled() { # EXPECTED PROBE-ARGUMENT...
+    local expected=$1 said
+    shift
+    for _ in $(seq 40); do
+        said=$(probe "$@")
+        [ "$said" = "$expected" ] && break
+        sleep 0.25
+    done
+    echo "$said"
+}
 # The program's exit code, or "none" when it has not ended in 30 s.
 exitCode() {
     for _ in $(seq 300); do
@@ -87,14 +99,14 @@ check "the window is in the foreground" 0 "$(inForeground "$form" && echo 0)"
 # OK has the focus: Enter presses it with both fields empty.
 keys Return
 check "the error box opens" 0 "$(probe wait Weight 10 && echo 0)"
-check "the box is titled after the program file" "Weight" "$(probe foreground)"
+check "the box is titled after the program file" "Weight" "$(settled Weight foreground)"
 check "the box's owner is the window" "$form" "$(probe owner Weight)"
-check "the window is disabled under the box" 0 "$(probe enabled "$form")"
+check "the window is disabled under the box" 0 "$(settled 0 enabled "$form")"
 check "the box's text" "'' is not a valid integer value." "$(boxText)"
 keys Return
 check "the box closes" 0 "$(probe gone Weight 10 && echo 0)"
-check "the window is enabled again" 1 "$(probe enabled "$form")"
-check "the window is in the foreground again" "$form" "$(probe foreground)"
+check "the window is enabled again" 1 "$(settled 1 enabled "$form")"
+check "the window is in the foreground again" "$form" "$(settled "$form" foreground)"
 
 # The keyboard is back with the window, on OK: Tab to the weight field, on
 # to the height field, back to OK. Typed ASCII arrives whole.
@@ -104,6 +116,7 @@ keys Tab
 typed abc
 keys Tab Return
 check "a second box opens" 0 "$(probe wait Weight 10 && echo 0)"
+inForeground Weight
 check "it names the height field's text" "'abc' is not a valid integer value." "$(boxText)"
 keys Return
 check "the second box closes" 0 "$(probe gone Weight 10 && echo 0)"
@@ -184,7 +197,8 @@ cp "$weight" "$work/WEIGHT.EXE"
 program=$!
 started+=("$program")
 probe wait "$form" 30 >/dev/null
-check "started with show command 3, the window is maximized" maximized "$(probe state "$form")"
+check "started with show command 3, the window is maximized" maximized \
+    "$(settled maximized state "$form")"
 inForeground "$form"
 keys alt+F4
 check "closed, exit code 0" 0 "$(exitCode "$program")"
