@@ -137,8 +137,10 @@ void TEdit::focusInEvent(QFocusEvent *event)
         QLineEdit::focusInEvent(&withoutSelecting);
         QMetaObject::invokeMethod(
             this,
-            [this, caret = cursorPosition()] {
-                if (hasFocus() && cursorPosition() == caret && !hasSelectedText())
+            [this, caret = cursorPosition(), start = selectionStart(),
+                length = selectedText().size()] {
+                if (hasFocus() && cursorPosition() == caret && selectionStart() == start
+                    && selectedText().size() == length)
                     selectAll();
             },
             Qt::QueuedConnection);
