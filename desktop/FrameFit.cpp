@@ -28,11 +28,11 @@ QMargins FrameToTakeOff(QMargins reported, const std::optional<X11Frame> &frame)
     if (!frame || !frame->translucent || reported.isNull())
         return reported;
     // Within a pixel: both are rounded to device-independent pixels.
-    const auto near = [](int one, int other) { return qAbs(one - other) <= 1; };
-    const bool fillsTheFrameWindow = near(reported.left(), frame->around.left())
-        && near(reported.top(), frame->around.top())
-        && near(reported.right(), frame->around.right())
-        && near(reported.bottom(), frame->around.bottom());
+    const auto withinAPixel = [](int one, int other) { return qAbs(one - other) <= 1; };
+    const bool fillsTheFrameWindow = withinAPixel(reported.left(), frame->around.left())
+        && withinAPixel(reported.top(), frame->around.top())
+        && withinAPixel(reported.right(), frame->around.right())
+        && withinAPixel(reported.bottom(), frame->around.bottom());
     return fillsTheFrameWindow ? QMargins() : reported;
 }
 
