@@ -3,6 +3,7 @@
 
 #include "desktop/AccessibilityBus.h"
 
+#include "NamedCases.h"
 #include "SessionBusStandIns.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 namespace {
 
 using desktop::AccessibilityStack;
+// GoogleTest finds it through the cases' namespace, to print a case.
+using testsupport::PrintTo; // NOLINT(misc-unused-using-decls)
 using namespace std::chrono_literals;
 
 // Where a bus that never answers is named, and what else the stack holds.
@@ -25,20 +28,13 @@ struct StackCase
     const char *silent;
 };
 
-void PrintTo(const StackCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 std::string testSessionBus()
 {
     const char *address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
     return address ? address : "";
 }
 
-class SilentAccessibilityPart : public testing::TestWithParam<StackCase>
-{
-};
+using SilentAccessibilityPart = testsupport::NamedCases<StackCase>;
 
 TEST_P(SilentAccessibilityPart, NamesWhatQtWouldWaitFor)
 {
@@ -83,8 +79,7 @@ const StackCase stackCases[] = {
         "the session bus '%s'"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, SilentAccessibilityPart, testing::ValuesIn(stackCases),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_NAMED_CASES(SilentAccessibilityPart, stackCases);
 
 TEST(SilentAccessibilityPart, AStoppedBusDaemonIsSilent)
 {

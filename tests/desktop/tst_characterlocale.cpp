@@ -3,6 +3,9 @@
 
 #include "desktop/CharacterLocale.h"
 
+#include "NamedCases.h"
+#include "SavedEnvironment.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -15,6 +18,9 @@
 #include <vector>
 
 namespace {
+
+// GoogleTest finds it through the cases' namespace, to print a case.
+using testsupport::PrintTo; // NOLINT(misc-unused-using-decls)
 
 const char *const localeVariables[] = {"LANG", "LC_ALL", "LC_CTYPE", "LC_COLLATE", "LC_MESSAGES",
     "LC_MONETARY", "LC_NUMERIC", "LC_TIME", "LC_PAPER", "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE",
@@ -30,36 +36,24 @@ struct LocaleCase
     const char *messages; // LC_MESSAGES
 };
 
-void PrintTo(const LocaleCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 // The process's locale variables for one case, put back afterwards.
-class UseUtf8Characters : public testing::TestWithParam<LocaleCase>
+class UseUtf8Characters : public testsupport::NamedCases<LocaleCase>
 {
 protected:
     void SetUp() override
     {
-        for (const char *name : localeVariables) {
-            const char *value = std::getenv(name);
-            saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        saved.Save(localeVariables);
+        for (const char *name : localeVariables)
             unsetenv(name);
-        }
     }
     void TearDown() override
     {
-        for (const auto &[name, value] : saved) {
-            if (value)
-                setenv(name, value->c_str(), 1);
-            else
-                unsetenv(name);
-        }
+        saved.Restore();
         std::setlocale(LC_ALL, "C");
     }
 
 private:
-    std::vector<std::pair<const char *, std::optional<std::string>>> saved;
+    testsupport::SavedEnvironment saved;
 };
 
 TEST_P(UseUtf8Characters, TheEnvironmentGivesUtf8CharactersAndKeepsTheRest)
@@ -91,7 +85,6 @@ const LocaleCase localeCases[] = {
     {"OneCategoryNotInstalled", {{"LANG", "C"}, {"LC_TIME", "xx_YY"}}, "C.UTF-8", "C.UTF-8"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, UseUtf8Characters, testing::ValuesIn(localeCases),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_NAMED_CASES(UseUtf8Characters, localeCases);
 
 } // namespace

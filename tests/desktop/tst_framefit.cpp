@@ -58,14 +58,7 @@ struct ReportedFrameCase
     QMargins takenOff;
 };
 
-void PrintTo(const ReportedFrameCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
-class FrameToTakeOff : public testing::TestWithParam<ReportedFrameCase>
-{
-};
+using FrameToTakeOff = testsupport::NamedCases<ReportedFrameCase>;
 
 TEST_P(FrameToTakeOff, LeavesTheShadowOfATranslucentFrameOnTheClient)
 {
@@ -108,7 +101,6 @@ const ReportedFrameCase reportedFrameCases[] = {
     {"NothingReported", QMargins(), desktop::X11Frame{QMargins(), true}, QMargins()},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, FrameToTakeOff, testing::ValuesIn(reportedFrameCases),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_NAMED_CASES(FrameToTakeOff, reportedFrameCases);
 
 } // namespace

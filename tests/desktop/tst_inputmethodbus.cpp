@@ -3,6 +3,7 @@
 
 #include "desktop/InputMethodBus.h"
 
+#include "SavedEnvironment.h"
 #include "SessionBusStandIns.h"
 
 #include <gtest/gtest.h>
@@ -25,23 +26,12 @@ class InputMethodEnvironment : public testing::Test
 protected:
     void SetUp() override
     {
-        for (const char *name : {"QT_IM_MODULE", "IBUS_ADDRESS_FILE", "IBUS_USE_PORTAL",
-                 "WAYLAND_DISPLAY", "DISPLAY", "XDG_CONFIG_HOME"}) {
-            const char *value = std::getenv(name);
-            saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
-        }
+        saved.Save({"QT_IM_MODULE", "IBUS_ADDRESS_FILE", "IBUS_USE_PORTAL", "WAYLAND_DISPLAY",
+            "DISPLAY", "XDG_CONFIG_HOME"});
         unsetenv("IBUS_USE_PORTAL");
         unsetenv("WAYLAND_DISPLAY");
     }
-    void TearDown() override
-    {
-        for (const auto &[name, value] : saved) {
-            if (value)
-                setenv(name, value->c_str(), 1);
-            else
-                unsetenv(name);
-        }
-    }
+    void TearDown() override { saved.Restore(); }
     std::string addressFile(const std::string &address, long pid)
     {
         std::string path = folder.filePath(QStringLiteral("bus")).toStdString();
@@ -53,7 +43,7 @@ protected:
     QTemporaryDir folder;
 
 private:
-    std::vector<std::pair<const char *, std::optional<std::string>>> saved;
+    testsupport::SavedEnvironment saved;
 };
 
 TEST_F(InputMethodEnvironment, TheAddressFileIsWhereQtsPlugInLooks)

@@ -4,6 +4,7 @@
 #include "desktop/SessionBus.h"
 
 #include "NamedCases.h"
+#include "SavedEnvironment.h"
 #include "SessionBusStandIns.h"
 
 #include <gtest/gtest.h>
@@ -85,22 +86,8 @@ INSTANTIATE_NAMED_CASES(AskSessionBus, busCases);
 class SessionEnvironment : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        for (const char *name : {"DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"}) {
-            const char *value = std::getenv(name);
-            saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
-        }
-    }
-    void TearDown() override
-    {
-        for (const auto &[name, value] : saved) {
-            if (value)
-                setenv(name, value->c_str(), 1);
-            else
-                unsetenv(name);
-        }
-    }
+    void SetUp() override { saved.Save({"DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"}); }
+    void TearDown() override { saved.Restore(); }
     static std::string address()
     {
         const char *value = std::getenv("DBUS_SESSION_BUS_ADDRESS");
@@ -108,7 +95,7 @@ protected:
     }
 
 private:
-    std::vector<std::pair<const char *, std::optional<std::string>>> saved;
+    testsupport::SavedEnvironment saved;
 };
 
 TEST_F(SessionEnvironment, ASilentBusIsReplacedWithNoBusForTheRun)
