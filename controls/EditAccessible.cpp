@@ -9,8 +9,10 @@
 
 namespace controls {
 
-// Everything but the attribute runs and the items at the end of the text
-// answers as Qt's own interface for a line edit does.
+// Modelled on Qt's own interface for a line edit (QAccessibleLineEdit in
+// qtbase's src/widgets/accessible/simplewidgets.cpp, which is private):
+// everything but the attribute runs and the items at the end of the text
+// answers as it does, and the bodies follow its own.
 
 EditAccessible::EditAccessible(QLineEdit *edit)
     : QAccessibleWidget(edit, QAccessible::EditableText)
@@ -154,17 +156,19 @@ QString EditAccessible::textAtOffset(
     int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset, int *endOffset) const
 {
     const int at = offset == -1 ? characterCount() : offsetOrCaret(offset);
-    // At the end of the text no word or sentence begins. Qt 6.4 never
-    // answers there: its search for the end of the item starts past the
+#if QT_VERSION < QT_VERSION_CHECK(6, 11, 0)
+    // At the end of the text no word or sentence begins. Qt 6.4 and 6.8
+    // never answer there: the search for the end of the item starts past the
     // last boundary and does not stop, and the program would hang as soon
     // as a screen reader asks, which Orca does when Ctrl+Left or Ctrl+Right
-    // moves the caret by words.
+    // moves the caret by words. Qt 6.11 answers (nothing, at -1).
     if (showsText() && at == characterCount()
         && (boundaryType == QAccessible::WordBoundary
             || boundaryType == QAccessible::SentenceBoundary)) {
         *startOffset = *endOffset = at;
         return QString();
     }
+#endif
     return QAccessibleTextInterface::textAtOffset(at, boundaryType, startOffset, endOffset);
 }
 

@@ -9,14 +9,18 @@ class QLineEdit;
 
 namespace controls {
 
+// Works around Qt's line-edit interface, which reports an empty attribute
+// run at every offset (Qt 6.4, 6.8 and 6.11) and never answers for the word
+// at the end of the text (Qt 6.4 and 6.8); not reported upstream.
+//
 // A field to assistive technology, as Qt presents a line edit (editable
 // text named by its label, with its text, caret and selection), but for two
 // answers. The field's text is a single run of attributes from its first
-// character to its last: Qt 6.4 reports an empty run at every offset, and a
+// character to its last: Qt reports an empty run at every offset, and a
 // screen reader that joins the runs to find where the text's language
-// changes then ends the text one character early ("17" for 170). And the
-// word or sentence at the end of the text is none, where Qt 6.4 never
-// answers at all.
+// changes (Orca 43) then ends the text one character early ("17" for 170).
+// And the word or sentence at the end of the text is none, where Qt before
+// 6.11 never answers at all.
 class EditAccessible : public QAccessibleWidget,
                        public QAccessibleTextInterface,
                        public QAccessibleEditableTextInterface

@@ -9,6 +9,12 @@ namespace controls {
 
 class TPanel;
 
+// Works around Qt 6.4 having no event for "read this out": a new caption is
+// announced as the notification being shown again (ObjectShow). Kept on Qt
+// 6.8 and later, where Orca 48 hears it as before; Qt 6.8's
+// QAccessibleAnnouncementEvent in its place is heard by Orca 48 too, and can
+// take over once no Qt before 6.8 is built for. Not reported upstream.
+//
 // A panel to assistive technology: a notification, named by its caption and
 // described by its accessible description (which says what appears there
 // while the caption is still empty). Each new caption is presented as the

@@ -34,6 +34,8 @@ int RunProgram(int &argc, char **argv, void (*mainBlock)())
 
     // Before Qt can wait for it.
     const std::string silentBus = desktop::AvoidSilentSessionBus();
+    // Before Qt takes the locale from the environment.
+    desktop::UseUtf8Characters();
 
     // The title is made from the name the program was started under, which
     // for a link is the link's name, not its target's.
@@ -49,14 +51,11 @@ int RunProgram(int &argc, char **argv, void (*mainBlock)())
             "%s: the session bus '%s' does not answer; running without accessibility\n",
             programName, silentBus.c_str());
     }
-    // Qt has just taken the locale from the environment; only now can the
-    // character handling be corrected.
-    desktop::UseUtf8Characters();
-
     TApplication application(startedAs);
     int exitCode = EXIT_SUCCESS;
     try {
         mainBlock();
+        exitCode = application.ExitCode();
     } catch (const std::exception &error) {
         ShowFatalError(error);
         exitCode = EXIT_FAILURE;

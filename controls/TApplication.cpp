@@ -83,7 +83,7 @@ void TApplication::Run(int showCommand)
         return;
     ShowMainForm(showCommand);
     if (!terminated)
-        QApplication::exec();
+        exitCode = QApplication::exec();
 }
 
 void TApplication::ShowMainForm(int showCommand)

@@ -73,10 +73,16 @@ public:
     QString Title() const { return title; }
     TForm *MainForm() const { return mainForm; }
 
+    // What the event loop ended with: 0 once the main form is closed. Qt
+    // 6.11 ends it with 1 when the X server goes away (Qt 6.4 ends the
+    // process itself then).
+    int ExitCode() const { return exitCode; }
+
 private:
     void Adopt(std::unique_ptr<TForm> form);
 
     QString title;
+    int exitCode = 0;
     std::vector<std::unique_ptr<TForm>> forms;
     TForm *mainForm = nullptr;
     bool terminated = false;

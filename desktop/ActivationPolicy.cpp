@@ -118,6 +118,14 @@ void BoxKeepsKeyboard::Hold(QWidget *owner)
         return;
     held = true;
     if (onWayland()) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        // Works around a Wayland compositor activating the box's owner when
+        // it is clicked, and Qt 6.4 asking for the owner's activation again
+        // when its focus object changes: the program relays the activation
+        // to the box. Needed on Qt 6.4 (Debian 12's KWin 5 and mutter 43).
+        // With Qt 6.8, KWin 6, mutter 48, sway 1.10 and Weston 14 leave the
+        // keyboard with the box by themselves. Not reported upstream.
+        //
         // Asked once the owner is the active window, so the request carries
         // its surface and the serial of the click that activated it: what a
         // compositor wants to see before it moves the activation on. Queued,
@@ -130,6 +138,7 @@ void BoxKeepsKeyboard::Hold(QWidget *owner)
                     box.activateWindow();
             },
             Qt::QueuedConnection);
+#endif
     } else {
         ownerWindow->setFlag(Qt::WindowDoesNotAcceptFocus, true);
         const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();

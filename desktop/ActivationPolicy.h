@@ -35,10 +35,11 @@ namespace desktop {
 //   a client with the focus may: sway lets the focus move between windows
 //   of one program.
 //   On Wayland the compositor activates what is clicked, and no window can
-//   refuse it; as the owner is activated, the program hands the activation
-//   straight on to the box (xdg_activation_v1, with the click's serial). A
-//   compositor without that protocol (Weston 10) leaves the keyboard with
-//   the owner.
+//   refuse it; with Qt 6.4, as the owner is activated, the program hands the
+//   activation straight on to the box (xdg_activation_v1, with the click's
+//   serial), and a compositor without that protocol (Weston 10) leaves the
+//   keyboard with the owner. With Qt 6.8 the compositors leave it with the
+//   box themselves.
 // - An error box closing: a window manager or compositor gives the
 //   activation back to the window the box came from, and Qt the focus to
 //   its control. Only on X11 without a window manager does the program do

@@ -32,6 +32,11 @@ struct PlatformFailure
 // By the window system's name, as Qt names its plug-ins ("xcb", "wayland").
 using PlatformFailures = std::map<QByteArray, PlatformFailure>;
 
+// Works around Qt having no API that says why a window system did not
+// start: its English messages are read (needed on Qt 6.4, 6.8 and 6.11 alike;
+// not reported upstream). Qt 6.8 words a library that cannot be loaded
+// without the parentheses of 6.4, which is passed on as Qt says it.
+//
 // Follows what Qt says while it tries the window systems one after the
 // other, and keeps for each that failed how far it got. Qt ends each try
 // that fails with one message of its own ("Could not load the Qt platform

@@ -5,6 +5,13 @@
 
 namespace desktop {
 
+// Works around Qt 6.4's accessibility bridge, which reads the session's
+// accessibility status only at start-up. Qt 6.8 registers on the
+// accessibility bus whenever the X server names it, and a late Orca 48
+// reads the program there without this; it is kept for Wayland without
+// X11, where that has not been tried. Not reported upstream. Where Qt's
+// bridge is on already it does nothing.
+//
 // Makes a screen reader started after the program able to read it. Qt 6.4
 // asks the session's accessibility status (org.a11y.Status on the session
 // bus: IsEnabled, ScreenReaderEnabled) once, as it starts, and never again,

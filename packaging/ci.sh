@@ -119,9 +119,9 @@ fi
 if [[ -n $report ]]; then echo "$report"; fi
 
 say "appstreamcli validate"
-appstreamcli validate --no-net --strict "$metainfo"
+packaging/validate-metainfo.sh validate "$metainfo"
 # The tree check also ties the metadata to the desktop entry it launches.
-appstreamcli validate-tree --no-net --strict "$root"
+packaging/validate-metainfo.sh validate-tree "$root"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
 
 # The entry names the program, icon and window class the desktop will use.

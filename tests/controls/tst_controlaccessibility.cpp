@@ -164,8 +164,8 @@ private slots:
             b->offsetAtPoint(plain->mapToGlobal(inside)));
     }
 
-    // Where Qt 6.4 loops for ever, a screen reader asking for the word under
-    // a caret at the end of the field gets an answer: none.
+    // Where Qt 6.4 and 6.8 loop for ever, a screen reader asking for the
+    // word under a caret at the end of the field gets an answer: none.
     void noWordOrSentenceBeginsAtTheEnd_data()
     {
         QTest::addColumn<QString>("text");
@@ -188,7 +188,12 @@ private slots:
         QCOMPARE(ours()->textInterface()->textAtOffset(
                      offset, QAccessible::TextBoundaryType(boundary), &start, &end),
             QString());
+#if QT_VERSION < QT_VERSION_CHECK(6, 11, 0)
         QCOMPARE(QPoint(start, end), QPoint(int(text.size()), int(text.size())));
+#else
+        // Qt's own answer: no item, at no offset.
+        QCOMPARE(QPoint(start, end), QPoint(-1, -1));
+#endif
         // Before the end, the word is still there.
         QCOMPARE(ours()->textInterface()->textAtOffset(0, QAccessible::WordBoundary, &start, &end),
             text.section(u' ', 0, 0));

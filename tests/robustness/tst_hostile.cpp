@@ -189,6 +189,11 @@ private slots:
         QVERIFY(end.ended);
         QCOMPARE(end.status, QProcess::NormalExit);
         QCOMPARE(end.code, 0);
+        // Whatever the locale, nothing is said: the program's text is UTF-8
+        // without Qt having to correct the locale and warn of it. A runtime
+        // folder that is wrong is Qt's to name.
+        if (!settings.join(u' ').contains(QLatin1String("XDG_RUNTIME_DIR")))
+            QCOMPARE(end.standardError, QString());
 
         // The old title property, which some tools and window managers still
         // read alone, holds the title in a form that can carry Cyrillic, not

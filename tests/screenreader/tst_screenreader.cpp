@@ -33,12 +33,54 @@ const QString orcaLauncher = QStringLiteral(ORCA_LAUNCHER);
 const QString caption = QStringLiteral("Кварбел");
 // Orca's first words once it runs.
 const QString orcaIsOn = QStringLiteral("Screen reader on.");
-const QString startSpoken = caption + QStringLiteral(" frame.");
-const QString okFocused = QStringLiteral("OK push button.");
+// What Orca 43 (Debian 12) says; useWordsOfOrca() puts in those of a later
+// Orca where they differ.
+QString startSpoken = caption + QStringLiteral(" frame.");
+QString okFocused = QStringLiteral("OK push button.");
 const QString weightFocused = QStringLiteral("Введите вес text.");
 const QString heightFocused = QStringLiteral("Введите рост text.");
-// The panel's description, for as long as it has no verdict to be named by.
+// The panel's description, for as long as it has no verdict to be named by,
+// and what Orca says of the panel then.
 const QString panelDescription = QStringLiteral("Оценка веса");
+QString panelDescribed = panelDescription + u'.';
+// How Orca's debug log shows it taking up the caret of a field moving to an
+// offset (%1), and being done with it.
+QString caretMovedEvent = QStringLiteral(R"(OBJECT EVENT: object:text-caret-moved \(%1, )");
+QString caretMoveDone = QStringLiteral(R"(^\^{5} PROCESS OBJECT EVENT object:text-caret-moved)");
+
+// The major version of the Orca that Debian installed, 0 if it cannot be
+// told.
+int orcaVersion()
+{
+    QProcess launcher;
+    launcher.start(orcaLauncher, {"--version"});
+    if (!launcher.waitForFinished(30000))
+        return 0;
+    return QString::fromUtf8(launcher.readAllStandardOutput()).section(u'.', 0, 0).toInt();
+}
+
+// Whether each case gets an Orca of its own. Orca 48 keeps the objects it
+// found gone by the address of their stand-in for a minute, and takes a new
+// object that comes to lie at such an address for gone too: in a program
+// started moments after another ended, a field that gets the focus is then
+// not read at all. Orca 43 keeps no such list.
+bool orcaPerCase = false;
+
+// Orca 48 (Debian 13) says "button" for a push button, no full stop after
+// the window's name, and the panel's role before its description; its log
+// has other words for the events it takes up.
+void useWordsOfOrca(int version)
+{
+    if (version >= 48) {
+        orcaPerCase = true;
+        startSpoken = caption + QStringLiteral(" frame");
+        okFocused = QStringLiteral("OK button.");
+        panelDescribed = QStringLiteral("notification ") + panelDescription + u'.';
+        caretMovedEvent = QStringLiteral(R"(Dequeued object:text-caret-moved for .*\) \(%1, )");
+        caretMoveDone = QStringLiteral(
+            R"(^\^{5} FINISHED PRIORITY-\d+ OBJECT EVENT OBJECT:TEXT-CARET-MOVED )");
+    }
+}
 
 struct Utterance
 {
@@ -127,18 +169,16 @@ public:
     // types gives it that long.
     bool caretMoveHandled(int offset, qsizetype from, int timeoutMs = 15000)
     {
-        const QString event
-            = QStringLiteral("OBJECT EVENT: object:text-caret-moved (%1, ").arg(offset);
-        const QString handled
-            = QStringLiteral("^^^^^ PROCESS OBJECT EVENT object:text-caret-moved");
+        const QRegularExpression event(caretMovedEvent.arg(offset));
+        const QRegularExpression handled(caretMoveDone);
         return QTest::qWaitFor(
             [&] {
                 said();
                 bool seenEvent = false;
                 for (qsizetype i = from; i < lines.size(); ++i) {
-                    if (lines.at(i).contains(event))
+                    if (event.match(lines.at(i)).hasMatch())
                         seenEvent = true;
-                    else if (seenEvent && lines.at(i).startsWith(handled))
+                    else if (seenEvent && handled.match(lines.at(i)).hasMatch())
                         return true;
                 }
                 return false;
@@ -349,12 +389,21 @@ private slots:
         QVERIFY2(!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"),
             "run through orca-session.sh: the program must find the screen reader itself");
         QVERIFY(logs.isValid());
+        const int version = orcaVersion();
+        QVERIFY2(version >= 43, "the version of Orca cannot be told");
+        useWordsOfOrca(version);
         reader = std::make_unique<atspi::Reader>();
         QVERIFY2(reader->isConnected(), "no accessibility bus in this session");
         QVERIFY2(startOrca(), "Orca did not start (see its log above)");
     }
 
     void cleanupTestCase() { stopOrca(); }
+
+    void init()
+    {
+        if (orcaPerCase)
+            QVERIFY2(startOrca(), "Orca did not start");
+    }
 
     void cleanup()
     {
@@ -444,7 +493,7 @@ private slots:
         QVERIFY(startProgramSpoken());
         // Before any verdict, its description says what will appear there.
         const qsizetype before = speech->mark();
-        QVERIFY(pressAndHear({"Left"}, panelDescription + u'.'));
+        QVERIFY(pressAndHear({"Left"}, panelDescribed));
         QVERIFY2(!speech->since(before).contains(QStringLiteral("label.")),
             speech->transcript(before).constData());
         QVERIFY(pressAndHear({"Right"}, okFocused));
@@ -483,8 +532,10 @@ private slots:
         setAccessibilityStatus(false);
         startProgram();
         // Its start is over once the icon, which follows the first frame,
-        // is on the window; until a screen reader comes the program is not
-        // on the accessibility bus.
+        // is on the window. With Qt 6.4 the program is not on the
+        // accessibility bus until a screen reader comes; Qt 6.8's bridge
+        // registers there whatever the status, once the bus launcher has put
+        // the bus's address on the root window.
         XDisplay display({});
         xcb_window_t window = 0;
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -493,7 +544,9 @@ private slots:
                                      {"-id", QString::number(window), "-len", "8", "_NET_WM_ICON"})
                                      .contains(QLatin1String("CARDINAL")),
             15000);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         QVERIFY(!reader->application(program->processId()));
+#endif
 
         QVERIFY2(startOrca(), "Orca did not start");
         QTRY_VERIFY_WITH_TIMEOUT(reader->application(program->processId()).has_value(), 15000);

@@ -181,34 +181,37 @@ private slots:
     {
         QTest::addColumn<QString>("platform");
         QTest::addColumn<QString>("authority");
-        QTest::addColumn<QString>("missing");
+        QTest::addColumn<QStringList>("missing"); // the wordings each Qt gives
         // The display, %1 below, is one that wants its cookie; "cookie" is
         // the file that holds it.
         QTest::newRow("display wants a cookie, given none")
             << "xcb"
             << "/dev/null"
-            << "the X display '%1' refused the connection: Authorization required, but no "
-               "authorization protocol specified";
+            << QStringList{"the X display '%1' refused the connection: Authorization required, "
+                           "but no authorization protocol specified"};
         QTest::newRow("display given its cookie") << "xcb"
-                                                  << "cookie"
-                                                  << "";
+                                                  << "cookie" << QStringList{};
+        // Qt's reason, after ours: Qt 6.4 puts the dynamic loader's own in
+        // parentheses, Qt 6.8 does not.
+        const QString cannotLoad = QStringLiteral(
+            "the window system 'unloadable' could not be loaded: Cannot load "
+            "library " UNLOADABLE_PLATFORM_FOLDER "/libunloadable_platform.so: %1");
+        const QString loaderSays = QStringLiteral(
+            "libmissing_dependency.so: cannot open shared object file: No such file or directory");
         QTest::newRow("plug-in cannot be loaded")
             << "unloadable"
             << "cookie"
-            << "the window system 'unloadable' could not be loaded: Cannot load "
-               "library " UNLOADABLE_PLATFORM_FOLDER
-               "/libunloadable_platform.so: (libmissing_dependency.so: "
-               "cannot open shared object file: No such file or directory)";
-        QTest::newRow("plug-in not there") << "nosuch"
-                                           << "cookie"
-                                           << "the window system 'nosuch' is not installed";
+            << QStringList{cannotLoad.arg(u'(' + loaderSays + u')'), cannotLoad.arg(loaderSays)};
+        QTest::newRow("plug-in not there")
+            << "nosuch"
+            << "cookie" << QStringList{"the window system 'nosuch' is not installed"};
     }
 
     void whatKeepsItFromStartingIsNamed()
     {
         QFETCH(QString, platform);
         QFETCH(QString, authority);
-        QFETCH(QString, missing);
+        QFETCH(QStringList, missing);
         const CookieDisplay server;
         QVERIFY2(!server.display().isEmpty(), "Xvfb with an authority file did not start");
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -235,9 +238,12 @@ private slots:
         QVERIFY(end.ended);
         QCOMPARE(end.status, QProcess::NormalExit);
         QCOMPARE(end.code, 1);
-        QCOMPARE(end.standardError,
-            programPath + QStringLiteral(": cannot start: ")
-                + QString(missing).replace(QStringLiteral("%1"), server.display()) + u'\n');
+        QStringList said;
+        for (const QString &wording : missing) {
+            said << programPath + QStringLiteral(": cannot start: ")
+                    + QString(wording).replace(QStringLiteral("%1"), server.display()) + u'\n';
+        }
+        QVERIFY2(said.contains(end.standardError), qPrintable(end.standardError));
     }
 
     void whateverTheSessionBusDoesTheWindowComesUp_data()
@@ -433,7 +439,9 @@ private slots:
     // also offers Wayland: the program comes up there, in a headless Weston
     // of the test's own. The Wayland library's trace of the requests it
     // sends shows the window getting its title and a drawn buffer, which
-    // only a program running on that Wayland display can send.
+    // only a program running on that Wayland display can send (an object is
+    // "xdg_toplevel@15" there up to libwayland 1.22, "xdg_toplevel#15" from
+    // 1.23 on).
     void deadXDisplayFallsBackToWayland()
     {
         const QString weston = QStandardPaths::findExecutable(QStringLiteral("weston"));
@@ -473,8 +481,9 @@ private slots:
         program.start(programPath);
         QString trace;
         const QRegularExpression titled(
-            QStringLiteral(R"(-> xdg_toplevel@\d+\.set_title\("Кварбел"\))"));
-        const QRegularExpression drawn(QStringLiteral(R"(-> wl_surface@\d+\.attach\(wl_buffer@)"));
+            QStringLiteral(R"(-> xdg_toplevel[@#]\d+\.set_title\("Кварбел"\))"));
+        const QRegularExpression drawn(
+            QStringLiteral(R"(-> wl_surface[@#]\d+\.attach\(wl_buffer[@#])"));
         const auto shown = [&] {
             trace += QString::fromUtf8(program.readAllStandardError());
             const QRegularExpressionMatch title = titled.match(trace);
