@@ -211,7 +211,6 @@ const Desktop desktops[] = {
         .openingNote = "no: the client is 386×287 and KWin's decoration comes around it, "
                        "388×324 in all; the place is KWin's (³) (⁴)",
         .boxPlaceNote = "yes, centred on it",
-        .afterOwnerClickNote = handsActivationOn,
         .controlsNote = breezeButtons,
         .decorated = QSize(388, 324)},
     {.test = "mutter-xwayland",
@@ -234,7 +233,6 @@ const Desktop desktops[] = {
         .controls = QtFrameButtons,
         .openingNote = compositorPlaces,
         .boxPlaceNote = "yes, centred on it",
-        .afterOwnerClickNote = handsActivationOn,
         .controlsNote = qtFrameButtons},
     {.test = "sway-xwayland",
         .release = Debian13,
@@ -278,6 +276,8 @@ that desktop.
 (⁵) A compositor activates the window that is clicked, and Wayland lets no
 window refuse it; as the owner is activated, the program hands the
 activation on to the box (`xdg_activation_v1`, with the click's serial).
+With Debian 13's Qt 6.8 the compositors leave the keyboard with the box
+themselves.
 (⁶) Sway's default configuration tiles every window but dialogs.
 (⁷) Sway's default `focus_on_window_activation urgent` turns the program's
 request into a red urgency border on the box; the keys go to the owner,
