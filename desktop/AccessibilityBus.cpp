@@ -301,9 +301,11 @@ void askBus(Progress &progress, const std::string &address, milliseconds patienc
     Client bus(address, patience);
     if (bus.answer == Answer::Silent)
         progress.silent = quoted("the accessibility bus", address);
-    // Qt registers the program with the registry only when accessibility
-    // is on.
-    else if (bus.answer == Answer::Answered && progress.on
+    // Qt 6.4 registers the program with the registry only when
+    // accessibility is on; Qt 6.8 and later as soon as they have a bus,
+    // whatever the status says.
+    else if (bus.answer == Answer::Answered
+        && (progress.on || QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
         && askRegistry(bus, patience) == Answer::Silent)
         progress.silent = quoted("the accessibility registry on", address);
 }

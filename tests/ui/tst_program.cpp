@@ -388,10 +388,11 @@ private slots:
             << Stopped::Launcher << false << QString() << false << launcher;
         QTest::newRow("registry stopped, accessibility on")
             << Stopped::Registry << true << QString() << false << registry;
-        // Qt registers the program with the registry only when accessibility
-        // is on.
+        // Qt 6.4 registers the program with the registry only when
+        // accessibility is on; Qt 6.8 and later whatever the status says.
         QTest::newRow("registry stopped, accessibility off")
-            << Stopped::Registry << false << QString() << false << QString();
+            << Stopped::Registry << false << QString() << false
+            << (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) ? registry : QString());
         QTest::newRow("root window names a socket that never answers")
             << Stopped::Nothing << false << "root window" << false << bus;
         QTest::newRow("AT_SPI_BUS_ADDRESS names a socket that never answers")
