@@ -72,4 +72,8 @@ echo "windows.sh: weight.exe and what it needs are in build/windows/weight-windo
 [ "$verb" = test ] || exit 0
 
 shift
-ctest --preset windows --parallel 4 "$@"
+# Now and then a program under Wine fails to start at all: it ends at once,
+# with nothing written and no test run (one of 132 in a run, seen on a
+# loaded machine; the cause is not known yet). Each test gets a second try
+# for that; a test that really fails fails both.
+ctest --preset windows --parallel 4 --repeat until-pass:2 "$@"
