@@ -53,6 +53,14 @@ QString panelDescribed = panelDescription + u'.';
 // (Orca 48).
 QString brailledVerdict(const QString &verdict);
 bool orcaReadsPanelByDescription = false;
+// Orca 48 does not repeat the verdict on the key the test binds to its last
+// notification, and now and then drops a field's focus on Shift+Tab and says
+// only its value (1 run in 3 here); whose fault either is, is not found out
+// yet.
+bool orcaRepeatsLastNotification = true;
+bool orcaKeepsFieldOnShiftTab = true;
+const char *const fieldLostOnShiftTab
+    = "Orca 48 now and then drops the field's focus on Shift+Tab and says only its value";
 // How Orca's debug log shows it taking up the caret of a field moving to an
 // offset (%1), and being done with it.
 QString caretMovedEvent = QStringLiteral(R"(OBJECT EVENT: object:text-caret-moved \(%1, )");
@@ -103,6 +111,8 @@ void useWordsOfOrca(int version)
         okFocused = QStringLiteral("OK button.");
         panelDescribed = QStringLiteral("notification ") + panelDescription + u'.';
         orcaReadsPanelByDescription = true;
+        orcaRepeatsLastNotification = false;
+        orcaKeepsFieldOnShiftTab = false;
         caretMovedEvent = QStringLiteral(R"(Dequeued object:text-caret-moved for .*\) \(%1, )");
         caretMoveDone = QStringLiteral(
             R"(^\^{5} FINISHED PRIORITY-\d+ OBJECT EVENT OBJECT:TEXT-CARET-MOVED )");
@@ -590,9 +600,8 @@ private slots:
 
     void aFieldsValueIsSpokenWhole()
     {
-        if (orcaReadsPanelByDescription)
-            QSKIP("Orca 48 now and then drops the field's focus on Shift+Tab and says only its "
-                  "value (1 run in 3 here); not found out yet whose fault it is");
+        if (!orcaKeepsFieldOnShiftTab)
+            QSKIP(fieldLostOnShiftTab);
         QVERIFY(startProgramSpoken());
         QVERIFY(enterValues(QStringLiteral("80"), QStringLiteral("170")));
         // Back into the height field, which selects its text.
@@ -608,9 +617,8 @@ private slots:
     // then its value and selection, once; nothing before, nothing again.
     void enteringAFilledFieldIsHeardOnce()
     {
-        if (orcaReadsPanelByDescription)
-            QSKIP("Orca 48 now and then drops the field's focus on Shift+Tab and says only its "
-                  "value (1 run in 3 here); not found out yet whose fault it is");
+        if (!orcaKeepsFieldOnShiftTab)
+            QSKIP(fieldLostOnShiftTab);
         QVERIFY(startProgramSpoken());
         QVERIFY(enterValues(QStringLiteral("80"), QStringLiteral("170")));
         const qsizetype before = speech->mark();
@@ -699,7 +707,7 @@ private slots:
         const qsizetype beforeOk = speech->lineMark();
         QVERIFY(pressOkAndHear(verdict));
         QVERIFY(speech->brailled(brailledVerdict(verdict), beforeOk));
-        if (orcaReadsPanelByDescription)
+        if (!orcaRepeatsLastNotification)
             QEXPECT_FAIL("",
                 "Orca 48 does not repeat the verdict on the key the test binds to "
                 "its last notification; not found out yet why",
