@@ -8,10 +8,15 @@
 #
 #   tools/windows-qt.sh            build Qt (or reuse the cache), print its prefix
 #   JOBS=N tools/windows-qt.sh     the same with at most N compile jobs
+#   tools/windows-qt.sh --prepare  only what needs apt (packages, Qt's source),
+#                                  so that the build can go on beside other apt
+#                                  work; prints nothing
 #
 # WEIGHT_WINDOWS_QT_CACHE moves the cache (default ~/.cache/weight/windows-qt).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+prepareOnly=false
+[ "${1:-}" != --prepare ] || prepareOnly=true
 
 log() { echo "windows-qt.sh: $*" >&2; }
 
@@ -48,9 +53,18 @@ key=$( { echo "$version"; printf '%s\n' "${configureLine[@]}" "${cmakeArgs[@]}";
 cache=${WEIGHT_WINDOWS_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/weight/windows-qt}
 prefix=$cache/qt-$version-$key
 
+# One build of a kind at a time: a second run waits for the first and then
+# reuses what it made.
+mkdir -p "$cache"
+exec 9>"$cache/.lock-$key"
+if ! flock --nonblock 9; then
+    log "waiting for the build of Qt $version for Windows under way"
+    flock 9
+fi
+
 if [ -f "$prefix/.complete" ]; then
     log "reusing Qt $version for Windows in $prefix"
-    echo "$prefix"
+    $prepareOnly || echo "$prefix"
     exit 0
 fi
 
@@ -78,12 +92,21 @@ if [ -z "$(apt-cache showsrc qt6-base 2>/dev/null)" ]; then
 fi
 
 work=$cache/work-$version-$key
-rm -rf "$work"
-mkdir -p "$work/source" "$work/build"
-start=$SECONDS
-(cd "$work/source" && apt-get source -qq "qt6-base=$version" >&2)
+# The source is unpacked once, with a mark when it is whole; a build that
+# stopped half-way starts again from a clean build folder.
+if [ ! -f "$work/source/.complete" ]; then
+    rm -rf "$work"
+    mkdir -p "$work/source"
+    start=$SECONDS
+    (cd "$work/source" && apt-get source -qq "qt6-base=$version" >&2)
+    touch "$work/source/.complete"
+    log "source unpacked in $((SECONDS - start)) s"
+fi
+$prepareOnly && exit 0
 source=$(find "$work/source" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' -o -type d -name 'qtbase-*' | head -n1)
-log "source unpacked in $((SECONDS - start)) s: $source"
+log "building from $source"
+rm -rf "$work/build"
+mkdir -p "$work/build"
 
 start=$SECONDS
 (cd "$work/build" && "$source/configure" -prefix "$prefix" "${configureLine[@]}" -- \
