@@ -104,7 +104,7 @@ void TEdit::mouseReleaseEvent(QMouseEvent *event)
     QLineEdit::mouseReleaseEvent(event);
 }
 
-std::string TEdit::Text() const
+std::string TEdit::EnteredText() const
 {
     QString typed = WithControlCharactersRestored(text());
     // A NUL would end any message that quotes the text at that point; it is

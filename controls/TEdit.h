@@ -16,7 +16,7 @@ namespace controls {
 // active again, a menu closed) leaves the caret and the selection as they
 // were. Its caret blinks as CaretBlink.h says. A control character pasted
 // into it is shown as the symbol that pictures it (ShownControlCharacters.h)
-// and leaves it again, by Text(), Copy or Cut, as it came.
+// and leaves it again, by EnteredText(), Copy or Cut, as it came.
 class TEdit : public QLineEdit
 {
     Q_OBJECT
@@ -32,10 +32,11 @@ public:
 
     explicit TEdit(QWidget *parent = nullptr);
 
-    // The field's text as UTF-8, as typed or pasted, line breaks and tabs
-    // included, but for a NUL (only a paste can bring one), which is read as
-    // U+2400, the symbol that shows it.
-    std::string Text() const;
+    // The field's text as it was entered, in UTF-8: where text() holds the
+    // symbols that show pasted control characters, this gives the line
+    // breaks and tabs themselves, but for a NUL (only a paste can bring
+    // one), which is read as U+2400, the symbol that shows it.
+    std::string EnteredText() const;
 
 public slots:
     // Pastes what fits of the clipboard's text. Qt cuts a paste at the

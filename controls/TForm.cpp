@@ -24,7 +24,7 @@ void TForm::ApplyDescription(const HandlerLookup &lookup)
     widgets.prepend(this);
     for (QWidget *widget : widgets) {
         if (widget->property("fontHeight").isValid())
-            widget->setFont(desktop::DescribedFont(*widget));
+            widget->setFont(DescribedFont(*widget));
 
         const QVariant handlerName = widget->property("OnClick");
         if (handlerName.isValid()) {

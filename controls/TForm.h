@@ -4,7 +4,7 @@
 #pragma once
 
 #include "controls/EventDispatch.h"
-#include "desktop/FormFont.h"
+#include "controls/FormFont.h"
 #include "desktop/FrameFit.h"
 
 #include <QRect>
@@ -65,7 +65,7 @@ private:
 // handler the form does not publish.
 template <class Form> void LoadDescription(Form &form)
 {
-    const desktop::FormFontScope formFont(form);
+    const FormFontScope formFont(form);
     form.setupUi(&form);
     form.ApplyDescription([&form](const QString &name) -> TNotifyEvent {
         for (const auto &published : Form::PublishedMethods) {

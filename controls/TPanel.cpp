@@ -21,7 +21,7 @@ TPanel::TPanel(QWidget *parent)
     BevelsChanged();
 }
 
-void TPanel::SetCaption(std::string_view utf8Caption)
+void TPanel::AnnounceCaption(std::string_view utf8Caption)
 {
     setText(QString::fromUtf8(utf8Caption.data(), qsizetype(utf8Caption.size())));
     // Each caption is presented as the panel's notification appearing

@@ -14,7 +14,8 @@ namespace controls {
 // one), fills the rest with the button-face colour, and centres
 // its caption on one line, cut off at the bevels when too long. Tab skips
 // it, but the arrow keys can bring the focus to it. To assistive technology
-// it is a notification (PanelAccessible): every caption set is read out.
+// it is a notification (PanelAccessible): every caption announced is read
+// out.
 class TPanel : public QLabel
 {
     Q_OBJECT
@@ -28,7 +29,12 @@ public:
 
     explicit TPanel(QWidget *parent = nullptr);
 
-    void SetCaption(std::string_view utf8Caption);
+    // Shows a UTF-8 caption, as setText does, and has assistive technology
+    // read it out, also when it is the caption already shown. setText alone
+    // raises no more than a label's change of name, which a screen reader
+    // reads out only while the label has the focus, and the panel never has
+    // it when a caption is set.
+    void AnnounceCaption(std::string_view utf8Caption);
 
     TBevelCut BevelInner() const { return bevelInner; }
     void SetBevelInner(TBevelCut cut);

@@ -9,7 +9,7 @@ TForm1 *Form1 = nullptr;
 
 void TForm1::Button1Click(QObject *)
 {
-    const std::string weightText = Edit1->Text();
-    const std::string heightText = Edit2->Text();
-    Panel1->SetCaption(weight::AssessWeight(weightText, heightText));
+    const std::string weightText = Edit1->EnteredText();
+    const std::string heightText = Edit2->EnteredText();
+    Panel1->AnnounceCaption(weight::AssessWeight(weightText, heightText));
 }

@@ -274,7 +274,7 @@ private slots:
         QVERIFY(text);
         QCOMPARE(text->characterCount(), 0);
 
-        panel->SetCaption("Вам надо похудеть на10кг.");
+        panel->AnnounceCaption("Вам надо похудеть на10кг.");
 #ifdef Q_OS_WIN
         // Readers there name an object by its name alone.
         QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Вам надо похудеть на10кг."));

@@ -157,7 +157,7 @@ private slots:
         const qint64 enteredAfter = clock.restart();
         QCOMPARE(field->text().size(), kept.size());
         QCOMPARE(field->displayText(), shownIn(kept));
-        QCOMPARE(QString::fromStdString(static_cast<controls::TEdit *>(field)->Text()),
+        QCOMPARE(QString::fromStdString(static_cast<controls::TEdit *>(field)->EnteredText()),
             QString(kept).replace(QChar(u'\0'), QChar(u'\u2400')));
 
         Form1->Button1->setFocus(Qt::OtherFocusReason);

@@ -238,7 +238,7 @@ private slots:
 
     void panelIsPaintedWithButtonFaceAndBevels()
     {
-        Form1->Panel1->SetCaption("Ваш вес оптимален");
+        Form1->Panel1->AnnounceCaption("Ваш вес оптимален");
         const QImage image = Form1->Panel1->grab().toImage();
         const QPalette &colours = Form1->Panel1->palette();
         // The corner pixels are the outer bevel's light and dark edges, the
@@ -265,7 +265,7 @@ private slots:
 
     void captionIsCentredInsideTheBevels()
     {
-        Form1->Panel1->SetCaption("Ваш вес оптимален");
+        Form1->Panel1->AnnounceCaption("Ваш вес оптимален");
         const QRect ink = inkOf(Form1->Panel1->grab().toImage(), QColor(designed::Fuchsia));
         const QRect inside = insideTheBevels(Form1->Panel1);
         const int left = ink.left() - inside.left(), right = inside.right() - ink.right();
@@ -296,7 +296,7 @@ private slots:
         QFont font = Form1->Panel1->font();
         font.setPixelSize(pixelSize);
         Form1->Panel1->setFont(font);
-        Form1->Panel1->SetCaption(caption.toStdString());
+        Form1->Panel1->AnnounceCaption(caption.toStdString());
         const QRect ink = inkOf(Form1->Panel1->grab().toImage(), QColor(designed::Fuchsia));
         const QRect inside = insideTheBevels(Form1->Panel1);
         // The text reaches the inner edges where it is cut, but never the

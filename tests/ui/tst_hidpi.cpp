@@ -75,7 +75,7 @@ private slots:
 
     void textIsDrawnAtDeviceResolution()
     {
-        Form1->Panel1->SetCaption("Вам надо похудеть на10кг.");
+        Form1->Panel1->AnnounceCaption("Вам надо похудеть на10кг.");
         const QImage image = Form1->Panel1->grab().toImage();
         // A bitmap stretched twice would repeat every pixel in 2 x 2 blocks.
         // Text drawn for the device has edges that fall inside such blocks.

@@ -132,7 +132,25 @@ private:
     bool holds = false;
 };
 
+// The authority file the program is given for a display that wants a cookie.
+enum class Authority { Empty, WithTheCookie };
+
+// The session bus the program is given.
+enum class SessionBusGiven { SilentSocket, StoppedDaemon, TheSessions, Gone, Garbage, Empty };
+
+// Where the program is told of an accessibility bus that does not answer.
+enum class SilentBusIn { Nowhere, RootWindow, Environment };
+
+// Where a paste comes from: the clipboard (Ctrl+V) or the selection (the
+// middle button).
+enum class PasteFrom { Clipboard, Selection };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Authority)
+Q_DECLARE_METATYPE(SessionBusGiven)
+Q_DECLARE_METATYPE(SilentBusIn)
+Q_DECLARE_METATYPE(PasteFrom)
 
 class tst_Program : public QObject
 {
@@ -232,17 +250,15 @@ private slots:
     void whatKeepsItFromStartingIsNamed_data()
     {
         QTest::addColumn<QString>("platform");
-        QTest::addColumn<QString>("authority");
+        QTest::addColumn<Authority>("authority");
         QTest::addColumn<QStringList>("missing"); // the wordings each Qt gives
-        // The display, %1 below, is one that wants its cookie; "cookie" is
-        // the file that holds it.
+        // The display, %1 below, is one that wants its cookie.
         QTest::newRow("display wants a cookie, given none")
-            << "xcb"
-            << "/dev/null"
+            << "xcb" << Authority::Empty
             << QStringList{"the X display '%1' refused the connection: Authorization required, "
                            "but no authorization protocol specified"};
-        QTest::newRow("display given its cookie") << "xcb"
-                                                  << "cookie" << QStringList{};
+        QTest::newRow("display given its cookie")
+            << "xcb" << Authority::WithTheCookie << QStringList{};
         // Qt's reason, after ours: Qt 6.4 puts the dynamic loader's own in
         // parentheses, Qt 6.8 does not.
         const QString cannotLoad = QStringLiteral(
@@ -251,25 +267,25 @@ private slots:
         const QString loaderSays = QStringLiteral(
             "libmissing_dependency.so: cannot open shared object file: No such file or directory");
         QTest::newRow("plug-in cannot be loaded")
-            << "unloadable"
-            << "cookie"
+            << "unloadable" << Authority::WithTheCookie
             << QStringList{cannotLoad.arg(u'(' + loaderSays + u')'), cannotLoad.arg(loaderSays)};
         QTest::newRow("plug-in not there")
-            << "nosuch"
-            << "cookie" << QStringList{"the window system 'nosuch' is not installed"};
+            << "nosuch" << Authority::WithTheCookie
+            << QStringList{"the window system 'nosuch' is not installed"};
     }
 
     void whatKeepsItFromStartingIsNamed()
     {
         QFETCH(QString, platform);
-        QFETCH(QString, authority);
+        QFETCH(Authority, authority);
         QFETCH(QStringList, missing);
         const CookieDisplay server;
         QVERIFY2(!server.display().isEmpty(), "Xvfb with an authority file did not start");
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DISPLAY"), server.display());
         environment.insert(QStringLiteral("XAUTHORITY"),
-            authority == QLatin1String("cookie") ? server.authority() : authority);
+            authority == Authority::WithTheCookie ? server.authority()
+                                                  : QStringLiteral("/dev/null"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         environment.insert(QStringLiteral("QT_QPA_PLATFORM_PLUGIN_PATH"),
             QStringLiteral(UNLOADABLE_PLATFORM_FOLDER));
@@ -300,30 +316,44 @@ private slots:
 
     void whateverTheSessionBusDoesTheWindowComesUp_data()
     {
-        QTest::addColumn<QString>("bus");
+        QTest::addColumn<SessionBusGiven>("bus");
         QTest::addColumn<bool>("silent");
-        QTest::newRow("socket that never answers") << "silent socket" << true;
-        QTest::newRow("stopped daemon") << "stopped daemon" << true;
-        QTest::newRow("the session's bus") << "session" << false;
-        QTest::newRow("gone") << "unix:path=/nonexistent/bus" << false;
-        QTest::newRow("garbage") << "garbage" << false;
-        QTest::newRow("empty") << "" << false;
+        QTest::newRow("socket that never answers") << SessionBusGiven::SilentSocket << true;
+        QTest::newRow("stopped daemon") << SessionBusGiven::StoppedDaemon << true;
+        QTest::newRow("the session's bus") << SessionBusGiven::TheSessions << false;
+        QTest::newRow("gone") << SessionBusGiven::Gone << false;
+        QTest::newRow("garbage") << SessionBusGiven::Garbage << false;
+        QTest::newRow("empty") << SessionBusGiven::Empty << false;
     }
 
     void whateverTheSessionBusDoesTheWindowComesUp()
     {
-        QFETCH(QString, bus);
+        QFETCH(SessionBusGiven, bus);
         QFETCH(bool, silent);
         std::optional<SilentSocket> silentSocket;
         std::optional<StoppedBus> stoppedBus;
-        QString address = bus;
-        if (bus == QLatin1String("silent socket"))
+        QString address;
+        switch (bus) {
+        case SessionBusGiven::SilentSocket:
             address = QString::fromStdString(silentSocket.emplace().address());
-        else if (bus == QLatin1String("stopped daemon"))
+            break;
+        case SessionBusGiven::StoppedDaemon:
             address = QString::fromStdString(stoppedBus.emplace().address());
-        else if (bus == QLatin1String("session"))
+            break;
+        case SessionBusGiven::TheSessions:
             address = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
-        QVERIFY2(!address.isEmpty() || bus.isEmpty(), "the bus of this row could not be made");
+            break;
+        case SessionBusGiven::Gone:
+            address = QStringLiteral("unix:path=/nonexistent/bus");
+            break;
+        case SessionBusGiven::Garbage:
+            address = QStringLiteral("garbage");
+            break;
+        case SessionBusGiven::Empty:
+            break;
+        }
+        QVERIFY2(!address.isEmpty() || bus == SessionBusGiven::Empty,
+            "the bus of this row could not be made");
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
@@ -366,9 +396,9 @@ private slots:
         using Stopped = AccessibilitySession::Stopped;
         QTest::addColumn<Stopped>("stopped");
         QTest::addColumn<bool>("statusOn");
-        // Where a bus that never answers is named: "root window" or
-        // "AT_SPI_BUS_ADDRESS"; empty for none.
-        QTest::addColumn<QString>("silentBusIn");
+        // Where a bus that never answers is named: on the root window or in
+        // AT_SPI_BUS_ADDRESS.
+        QTest::addColumn<SilentBusIn>("silentBusIn");
         QTest::addColumn<bool>("stoppedDaemonInstead"); // of a silent socket
         // What the one line names, with %1 for the bus; empty for no line.
         QTest::addColumn<QString>("silent");
@@ -377,35 +407,36 @@ private slots:
         const QString launcher
             = QStringLiteral("the accessibility bus launcher on the session bus");
         const QString registry = QStringLiteral("the accessibility registry on '%1'");
-        QTest::newRow("all answer") << Stopped::Nothing << false << QString() << false << QString();
+        QTest::newRow("all answer")
+            << Stopped::Nothing << false << SilentBusIn::Nowhere << false << QString();
         QTest::newRow("all answer, accessibility on")
-            << Stopped::Nothing << true << QString() << false << QString();
+            << Stopped::Nothing << true << SilentBusIn::Nowhere << false << QString();
         QTest::newRow("bus stopped")
-            << Stopped::AccessibilityBus << false << QString() << false << bus;
+            << Stopped::AccessibilityBus << false << SilentBusIn::Nowhere << false << bus;
         QTest::newRow("bus stopped, accessibility on")
-            << Stopped::AccessibilityBus << true << QString() << false << bus;
+            << Stopped::AccessibilityBus << true << SilentBusIn::Nowhere << false << bus;
         QTest::newRow("launcher stopped")
-            << Stopped::Launcher << false << QString() << false << launcher;
+            << Stopped::Launcher << false << SilentBusIn::Nowhere << false << launcher;
         QTest::newRow("registry stopped, accessibility on")
-            << Stopped::Registry << true << QString() << false << registry;
+            << Stopped::Registry << true << SilentBusIn::Nowhere << false << registry;
         // Qt 6.4 registers the program with the registry only when
         // accessibility is on; Qt 6.8 and later whatever the status says.
         QTest::newRow("registry stopped, accessibility off")
-            << Stopped::Registry << false << QString() << false
+            << Stopped::Registry << false << SilentBusIn::Nowhere << false
             << (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) ? registry : QString());
         QTest::newRow("root window names a socket that never answers")
-            << Stopped::Nothing << false << "root window" << false << bus;
+            << Stopped::Nothing << false << SilentBusIn::RootWindow << false << bus;
         QTest::newRow("AT_SPI_BUS_ADDRESS names a socket that never answers")
-            << Stopped::Nothing << false << "AT_SPI_BUS_ADDRESS" << false << bus;
+            << Stopped::Nothing << false << SilentBusIn::Environment << false << bus;
         QTest::newRow("AT_SPI_BUS_ADDRESS names a stopped daemon")
-            << Stopped::Nothing << false << "AT_SPI_BUS_ADDRESS" << true << bus;
+            << Stopped::Nothing << false << SilentBusIn::Environment << true << bus;
     }
 
     void whateverTheAccessibilityStackDoesTheWindowComesUp()
     {
         QFETCH(AccessibilitySession::Stopped, stopped);
         QFETCH(bool, statusOn);
-        QFETCH(QString, silentBusIn);
+        QFETCH(SilentBusIn, silentBusIn);
         QFETCH(bool, stoppedDaemonInstead);
         QFETCH(QString, silent);
         AccessibilitySession session(stopped, statusOn);
@@ -414,15 +445,15 @@ private slots:
         QString silentBus = session.accessibilityBus();
         std::optional<SilentSocket> silentSocket;
         std::optional<StoppedBus> stoppedBus;
-        if (!silentBusIn.isEmpty()) {
+        if (silentBusIn != SilentBusIn::Nowhere) {
             silentBus
                 = QString::fromStdString(stoppedDaemonInstead ? stoppedBus.emplace().address()
                                                               : silentSocket.emplace().address());
             QVERIFY(!silentBus.isEmpty());
-            if (silentBusIn == QLatin1String("root window"))
+            if (silentBusIn == SilentBusIn::RootWindow)
                 QVERIFY(session.nameOnRootWindow(silentBus));
             else
-                environment.insert(silentBusIn, silentBus);
+                environment.insert(QStringLiteral("AT_SPI_BUS_ADDRESS"), silentBus);
         }
 
         QProcess program;
@@ -495,17 +526,17 @@ private slots:
     // when it has stopped, the window answering again at once.
     void aPasteFromAnOwnerThatDoesNotAnswerDoesNotHappen_data()
     {
-        QTest::addColumn<QString>("selection");
+        QTest::addColumn<PasteFrom>("from");
         QTest::addColumn<bool>("stopped");
-        QTest::newRow("Ctrl+V, owner answers") << "clipboard" << false;
-        QTest::newRow("Ctrl+V, owner stopped") << "clipboard" << true;
-        QTest::newRow("middle button, owner answers") << "primary" << false;
-        QTest::newRow("middle button, owner stopped") << "primary" << true;
+        QTest::newRow("Ctrl+V, owner answers") << PasteFrom::Clipboard << false;
+        QTest::newRow("Ctrl+V, owner stopped") << PasteFrom::Clipboard << true;
+        QTest::newRow("middle button, owner answers") << PasteFrom::Selection << false;
+        QTest::newRow("middle button, owner stopped") << PasteFrom::Selection << true;
     }
 
     void aPasteFromAnOwnerThatDoesNotAnswerDoesNotHappen()
     {
-        QFETCH(QString, selection);
+        QFETCH(PasteFrom, from);
         QFETCH(bool, stopped);
         // The clipboard of a server of its own, which no other test sets.
         OwnXServer server;
@@ -520,9 +551,12 @@ private slots:
         QVERIFY(window);
         // "1" in the weight field, then the paste of "70".
         pressKeysIn(window, {"Tab", "1"}, environment);
+        // As xclip names them.
+        const QString selection = from == PasteFrom::Clipboard ? QStringLiteral("clipboard")
+                                                               : QStringLiteral("primary");
         ClipboardHolder holder(environment, selection, QStringLiteral("70"), stopped);
         QVERIFY2(holder.ready(), "xclip did not take the selection");
-        if (selection == QLatin1String("clipboard")) {
+        if (from == PasteFrom::Clipboard) {
             pressKeysIn(window, {"ctrl+v"}, environment);
         } else {
             // At the end of the text in the weight field (176, 72, 121 x 21).

@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace desktop {
+namespace controls {
 
 // The font a form description gives `widget`: its font, at the pixel height
 // its fontHeight property names when it has one.
@@ -51,4 +51,4 @@ private:
     bool followed = false;
 };
 
-} // namespace desktop
+} // namespace controls

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kvarbel developers
 // SPDX-License-Identifier: MIT
 
-#include "desktop/FormFont.h"
+#include "controls/FormFont.h"
 
 #include <QDynamicPropertyChangeEvent>
 #include <QEvent>
@@ -9,7 +9,7 @@
 #include <QVariant>
 #include <QWidget>
 
-namespace desktop {
+namespace controls {
 
 QFont DescribedFont(const QWidget &widget)
 {
@@ -50,4 +50,4 @@ bool FormFontScope::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-} // namespace desktop
+} // namespace controls
