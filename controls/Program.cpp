@@ -8,10 +8,10 @@
 #include "desktop/AccessibilityBus.h"
 #include "desktop/CharacterLocale.h"
 #include "desktop/InputMethodBus.h"
-#include "desktop/PlatformChoice.h"
 #include "desktop/QtArguments.h"
 #include "desktop/SessionBus.h"
 #include "desktop/StartupOutput.h"
+#include "desktop/WhatIsMissing.h"
 #include "desktop/WindowSystem.h"
 
 #include <QApplication>
@@ -24,11 +24,12 @@ namespace controls {
 int RunProgram(int &argc, char **argv, void (*mainBlock)())
 {
     const char *programName = argc > 0 && argv[0] ? argv[0] : "program";
-    const desktop::DisplayEnvironment displays = desktop::DisplayEnvironment::OfProcess(argc, argv);
-    const QList<QByteArray> platforms = desktop::PlatformsToTry(displays);
+    const desktop::DisplayEnvironment displays = desktop::DisplayEnvironment::ofProcess(argc, argv);
+    const QList<QByteArray> platforms = desktop::platformsToTry(displays);
     if (platforms.isEmpty()) {
         std::fprintf(stderr, "%s: cannot start: %s\n", programName,
-            desktop::WhatIsMissing(displays, platforms).c_str());
+            desktop::whatIsMissing(displays, desktop::platformsConsidered(displays, platforms))
+                .c_str());
         return EXIT_FAILURE;
     }
 
@@ -47,8 +48,8 @@ int RunProgram(int &argc, char **argv, void (*mainBlock)())
     desktop::PlatformChoice choice(displays, platforms);
     desktop::QtArguments qtArguments(argc, argv, TitleFromFileName(startedAs));
     QApplication qtApplication(qtArguments.count, qtArguments.values.data());
-    choice.End();
-    startup.End();
+    choice.end();
+    startup.end();
     if (!silentBus.empty()) {
         std::fprintf(stderr,
             "%s: the session bus '%s' does not answer; running without accessibility\n",
