@@ -35,10 +35,10 @@ int RunProgram(int &argc, char **argv, void (*mainBlock)())
 
     // Before Qt can wait for them; the accessibility stack is asked while Qt
     // starts, and the rest of it once Qt's display connection is there.
-    const std::string silentBus = desktop::AvoidSilentSessionBus();
+    const std::string silentBus = desktop::avoidSilentSessionBus();
     // Before Qt takes the locale from the environment.
     desktop::UseUtf8Characters();
-    const std::string silentInputMethod = desktop::AvoidSilentInputMethod();
+    const std::string silentInputMethod = desktop::avoidSilentInputMethod();
     desktop::AccessibilityStackQuestion accessibility;
 
     // The title is made from the name the program was started under, which
@@ -54,7 +54,7 @@ int RunProgram(int &argc, char **argv, void (*mainBlock)())
         std::fprintf(stderr,
             "%s: the session bus '%s' does not answer; running without accessibility\n",
             programName, silentBus.c_str());
-    } else if (const std::string silentPart = accessibility.AvoidSilentStack();
+    } else if (const std::string silentPart = accessibility.avoidSilentStack();
                !silentPart.empty()) {
         // Before any control is made: the first to be given a text starts
         // Qt's accessibility bridge.

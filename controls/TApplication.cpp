@@ -60,7 +60,7 @@ void TApplication::FirstFrameDrawn()
 {
     LoadIcon();
 #if QT_CONFIG(accessibility_atspi_bridge)
-    desktop::WatchScreenReaderStatus();
+    desktop::watchScreenReaderStatus();
 #endif
 }
 
