@@ -101,7 +101,7 @@ void TApplication::ShowMainForm(int showCommand)
         switch (showCommand) {
         case ShowMaximized:
             mainForm->showMaximized();
-            desktop::ActivateShownWindow(*mainForm);
+            desktop::activateShownWindow(*mainForm);
             break;
         case ShowMinimizedNoActivate:
             // Nothing is painted before the window is restored, so its icon
@@ -111,7 +111,7 @@ void TApplication::ShowMainForm(int showCommand)
             break;
         default:
             mainForm->show();
-            desktop::ActivateShownWindow(*mainForm);
+            desktop::activateShownWindow(*mainForm);
             break;
         }
     }
@@ -137,7 +137,7 @@ void TApplication::ShowException(const std::exception &error)
 
     ErrorBox box(title, ShortenedForDisplay(MessageWithFullStop(error.what())), mainForm);
     box.exec();
-    desktop::ReactivateAfterBox(previouslyActive);
+    desktop::reactivateAfterBox(previouslyActive);
 }
 
 } // namespace controls
