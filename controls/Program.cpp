@@ -37,7 +37,7 @@ int RunProgram(int &argc, char **argv, void (*mainBlock)())
     // starts, and the rest of it once Qt's display connection is there.
     const std::string silentBus = desktop::avoidSilentSessionBus();
     // Before Qt takes the locale from the environment.
-    desktop::UseUtf8Characters();
+    desktop::useUtf8Characters();
     const std::string silentInputMethod = desktop::avoidSilentInputMethod();
     desktop::AccessibilityStackQuestion accessibility;
 

@@ -27,7 +27,7 @@ TApplication::TApplication(const QString &programFilePath)
 {
     Application = this;
     SetErrorDisplay([this](const std::exception &error) { ShowException(error); });
-    desktop::IdentifyToDesktop(title);
+    desktop::identifyToDesktop(title);
     // Closing the main form ends the program, even while another window of
     // it is still open; an error box closing must not.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -80,7 +80,7 @@ void TApplication::Adopt(std::unique_ptr<TForm> form, std::function<void()> clea
 
 void TApplication::Run()
 {
-    Run(desktop::StarterShowCommand());
+    Run(desktop::starterShowCommand());
 }
 
 void TApplication::Run(int showCommand)
