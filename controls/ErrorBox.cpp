@@ -47,11 +47,11 @@ void ErrorBox::setVisible(bool visible)
 {
     if (visible) {
         QMessageBox::setVisible(true);
-        keyboard.Hold(parentWidget());
+        keyboard.hold(parentWidget());
     } else {
         // Before the box is hidden: the window manager picks the window to
         // activate next as the box disappears.
-        keyboard.Release();
+        keyboard.release();
         QMessageBox::setVisible(false);
     }
 }

@@ -8,10 +8,10 @@
 #include "desktop/AccessibilityBus.h"
 #include "desktop/CharacterLocale.h"
 #include "desktop/InputMethodBus.h"
-#include "desktop/PlatformChoice.h"
 #include "desktop/QtArguments.h"
 #include "desktop/SessionBus.h"
 #include "desktop/StartupOutput.h"
+#include "desktop/WhatIsMissing.h"
 #include "desktop/WindowSystem.h"
 
 #include <QApplication>
@@ -24,20 +24,21 @@ namespace controls {
 int RunProgram(int &argc, char **argv, void (*mainBlock)())
 {
     const char *programName = argc > 0 && argv[0] ? argv[0] : "program";
-    const desktop::DisplayEnvironment displays = desktop::DisplayEnvironment::OfProcess(argc, argv);
-    const QList<QByteArray> platforms = desktop::PlatformsToTry(displays);
+    const desktop::DisplayEnvironment displays = desktop::DisplayEnvironment::ofProcess(argc, argv);
+    const QList<QByteArray> platforms = desktop::platformsToTry(displays);
     if (platforms.isEmpty()) {
         std::fprintf(stderr, "%s: cannot start: %s\n", programName,
-            desktop::WhatIsMissing(displays, platforms).c_str());
+            desktop::whatIsMissing(displays, desktop::platformsConsidered(displays, platforms))
+                .c_str());
         return EXIT_FAILURE;
     }
 
     // Before Qt can wait for them; the accessibility stack is asked while Qt
     // starts, and the rest of it once Qt's display connection is there.
-    const std::string silentBus = desktop::AvoidSilentSessionBus();
+    const std::string silentBus = desktop::avoidSilentSessionBus();
     // Before Qt takes the locale from the environment.
-    desktop::UseUtf8Characters();
-    const std::string silentInputMethod = desktop::AvoidSilentInputMethod();
+    desktop::useUtf8Characters();
+    const std::string silentInputMethod = desktop::avoidSilentInputMethod();
     desktop::AccessibilityStackQuestion accessibility;
 
     // The title is made from the name the program was started under, which
@@ -47,13 +48,13 @@ int RunProgram(int &argc, char **argv, void (*mainBlock)())
     desktop::PlatformChoice choice(displays, platforms);
     desktop::QtArguments qtArguments(argc, argv, TitleFromFileName(startedAs));
     QApplication qtApplication(qtArguments.count, qtArguments.values.data());
-    choice.End();
-    startup.End();
+    choice.end();
+    startup.end();
     if (!silentBus.empty()) {
         std::fprintf(stderr,
             "%s: the session bus '%s' does not answer; running without accessibility\n",
             programName, silentBus.c_str());
-    } else if (const std::string silentPart = accessibility.AvoidSilentStack();
+    } else if (const std::string silentPart = accessibility.avoidSilentStack();
                !silentPart.empty()) {
         // Before any control is made: the first to be given a text starts
         // Qt's accessibility bridge.

@@ -39,7 +39,7 @@ int RunProgram(int &argc, char **argv, void (*mainBlock)())
     // another (QT_QPA_PLATFORM, -platform); there is no display to look for.
     desktop::StartupFailure failure(TitleFromFileName(startedAs));
     QApplication qtApplication(argc, argv);
-    failure.End();
+    failure.end();
     return RunMainBlock(startedAs, mainBlock);
 }
 

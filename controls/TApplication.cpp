@@ -27,7 +27,7 @@ TApplication::TApplication(const QString &programFilePath)
 {
     Application = this;
     SetErrorDisplay([this](const std::exception &error) { ShowException(error); });
-    desktop::IdentifyToDesktop(title);
+    desktop::identifyToDesktop(title);
     // Closing the main form ends the program, even while another window of
     // it is still open; an error box closing must not.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -60,7 +60,7 @@ void TApplication::FirstFrameDrawn()
 {
     LoadIcon();
 #if QT_CONFIG(accessibility_atspi_bridge)
-    desktop::WatchScreenReaderStatus();
+    desktop::watchScreenReaderStatus();
 #endif
 }
 
@@ -80,7 +80,7 @@ void TApplication::Adopt(std::unique_ptr<TForm> form, std::function<void()> clea
 
 void TApplication::Run()
 {
-    Run(desktop::StarterShowCommand());
+    Run(desktop::starterShowCommand());
 }
 
 void TApplication::Run(int showCommand)
@@ -101,7 +101,7 @@ void TApplication::ShowMainForm(int showCommand)
         switch (showCommand) {
         case ShowMaximized:
             mainForm->showMaximized();
-            desktop::ActivateShownWindow(*mainForm);
+            desktop::activateShownWindow(*mainForm);
             break;
         case ShowMinimizedNoActivate:
             // Nothing is painted before the window is restored, so its icon
@@ -111,7 +111,7 @@ void TApplication::ShowMainForm(int showCommand)
             break;
         default:
             mainForm->show();
-            desktop::ActivateShownWindow(*mainForm);
+            desktop::activateShownWindow(*mainForm);
             break;
         }
     }
@@ -137,7 +137,7 @@ void TApplication::ShowException(const std::exception &error)
 
     ErrorBox box(title, ShortenedForDisplay(MessageWithFullStop(error.what())), mainForm);
     box.exec();
-    desktop::ReactivateAfterBox(previouslyActive);
+    desktop::reactivateAfterBox(previouslyActive);
 }
 
 } // namespace controls

@@ -68,7 +68,7 @@ public:
 
     // What a form's first frame on the screen need not wait for: the icon,
     // and watching for a screen reader that starts after the program
-    // (WatchScreenReaderStatus). Done when a form has drawn its first frame.
+    // (watchScreenReaderStatus). Done when a form has drawn its first frame.
     void FirstFrameDrawn();
 
     QString Title() const { return title; }

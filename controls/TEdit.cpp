@@ -27,7 +27,7 @@ TEdit::TEdit(QWidget *parent)
 void TEdit::paste()
 {
     // An owner that does not answer gives nothing, now or after Qt's wait.
-    if (isReadOnly() || !desktop::ClipboardOwnerAnswers(QClipboard::Clipboard))
+    if (isReadOnly() || !desktop::clipboardOwnerAnswers(QClipboard::Clipboard))
         return;
     insertWhatFits(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
 }
@@ -96,7 +96,7 @@ void TEdit::mouseReleaseEvent(QMouseEvent *event)
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
         deselect();
-        if (desktop::ClipboardOwnerAnswers(QClipboard::Selection))
+        if (desktop::clipboardOwnerAnswers(QClipboard::Selection))
             insertWhatFits(clipboard->text(QClipboard::Selection));
         event->accept();
         return;

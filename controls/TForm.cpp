@@ -18,7 +18,7 @@ void TForm::ApplyDescription(const HandlerLookup &lookup)
 {
     const QVariant outer = property("outerGeometry");
     if (outer.isValid())
-        frameFit.Place(*this, outer.toRect());
+        frameFit.place(*this, outer.toRect());
 
     QList<QWidget *> widgets = findChildren<QWidget *>();
     widgets.prepend(this);
@@ -54,10 +54,10 @@ bool TForm::event(QEvent *event)
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::WindowStateChange:
-        frameFit.Follow(*this);
+        frameFit.follow(*this);
         break;
     case QEvent::WindowActivate:
-        frameFit.Follow(*this);
+        frameFit.follow(*this);
         // The focus goes to the first tab stop, as it does when Tab is
         // pressed in a window where nothing has the focus yet.
         if (!focusWidget())

@@ -335,12 +335,12 @@ void askRootWindow(Progress &progress, const std::string &address, milliseconds 
 
 } // namespace
 
-AccessibilityStack AccessibilityStack::OfProcess()
+AccessibilityStack AccessibilityStack::ofProcess()
 {
     AccessibilityStack stack;
     if (const char *address = std::getenv("AT_SPI_BUS_ADDRESS"))
         stack.explicitBus = address;
-    stack.sessionBus = SessionBusAddress();
+    stack.sessionBus = sessionBusAddress();
     // Only Qt's display connection can read it, once Qt has started.
     if (qGuiApp)
         stack.rootWindowBus = rootWindowBusAddress();
@@ -348,7 +348,7 @@ AccessibilityStack AccessibilityStack::OfProcess()
     return stack;
 }
 
-std::string SilentAccessibilityPart(const AccessibilityStack &stack, milliseconds patience)
+std::string silentAccessibilityPart(const AccessibilityStack &stack, milliseconds patience)
 {
     Progress progress = askAllButRootWindow(stack, patience);
     askRootWindow(progress, stack.rootWindowBus, patience);
@@ -363,7 +363,7 @@ struct AccessibilityStackQuestion::Asked
 AccessibilityStackQuestion::AccessibilityStackQuestion()
     : asked(std::make_unique<Asked>())
 {
-    AccessibilityStack stack = AccessibilityStack::OfProcess();
+    AccessibilityStack stack = AccessibilityStack::ofProcess();
     asking = std::thread([stack = std::move(stack), into = asked.get()] {
         into->progress = askAllButRootWindow(stack, answerWithin);
     });
@@ -375,7 +375,7 @@ AccessibilityStackQuestion::~AccessibilityStackQuestion()
         asking.join();
 }
 
-std::string AccessibilityStackQuestion::AvoidSilentStack()
+std::string AccessibilityStackQuestion::avoidSilentStack()
 {
     if (asking.joinable())
         asking.join();

@@ -36,7 +36,7 @@ struct AccessibilityStack
 
     // The process's environment and, once Qt has started on X11, Qt's
     // display connection.
-    static AccessibilityStack OfProcess();
+    static AccessibilityStack ofProcess();
 };
 
 // Asks the parts of `stack` that Qt's bridge would wait for, each at most
@@ -44,7 +44,7 @@ struct AccessibilityStack
 // not answer, in words for the one line that says so ("the accessibility
 // bus 'unix:path=…'"); empty when each answered or is not there at all (Qt
 // finds out at once that a missing part is missing).
-std::string SilentAccessibilityPart(
+std::string silentAccessibilityPart(
     const AccessibilityStack &stack, std::chrono::milliseconds patience);
 
 // The question the program asks at start-up, in two halves. What the
@@ -68,7 +68,7 @@ public:
     // takes in place of every other and gives up on at once. Returns the
     // silent part for the one line that says so; empty when nothing was
     // changed.
-    std::string AvoidSilentStack();
+    std::string avoidSilentStack();
 
 private:
     struct Asked;

@@ -89,14 +89,14 @@ private:
 
 } // namespace
 
-void ActivateShownWindow(QWidget &window)
+void activateShownWindow(QWidget &window)
 {
     window.activateWindow();
 }
 
-void ReactivateAfterBox(QWidget *previouslyActive)
+void reactivateAfterBox(QWidget *previouslyActive)
 {
-    if (previouslyActive && !WindowManagerRuns())
+    if (previouslyActive && !windowManagerRuns())
         previouslyActive->activateWindow();
 }
 
@@ -106,10 +106,10 @@ BoxKeepsKeyboard::BoxKeepsKeyboard(QWidget &box)
 
 BoxKeepsKeyboard::~BoxKeepsKeyboard()
 {
-    Release();
+    release();
 }
 
-void BoxKeepsKeyboard::Hold(QWidget *owner)
+void BoxKeepsKeyboard::hold(QWidget *owner)
 {
     if (held || !owner)
         return;
@@ -155,14 +155,14 @@ void BoxKeepsKeyboard::Hold(QWidget *owner)
             qGuiApp, &QGuiApplication::focusWindowChanged, &box,
             [this] {
                 if (held && !QGuiApplication::focusWindow() && box.isVisible() && box.windowHandle()
-                    && KeyboardIsNowhere() && !WindowManagerRuns())
-                    GiveKeyboardTo(*box.windowHandle());
+                    && keyboardIsNowhere() && !windowManagerRuns())
+                    giveKeyboardTo(*box.windowHandle());
             },
             Qt::QueuedConnection);
     }
 }
 
-void BoxKeepsKeyboard::Release()
+void BoxKeepsKeyboard::release()
 {
     if (!held)
         return;

@@ -50,11 +50,11 @@ namespace desktop {
 //   keyboard with no window (Weston's X11 window manager takes its time).
 
 // Asks for the activation of a window the program has just shown.
-void ActivateShownWindow(QWidget &window);
+void activateShownWindow(QWidget &window);
 
 // After a box: gives the activation back to the window that had it, where
 // nobody else does.
-void ReactivateAfterBox(QWidget *previouslyActive);
+void reactivateAfterBox(QWidget *previouslyActive);
 
 // Keeps the keyboard with a box while it is open, as the rule above says.
 class BoxKeepsKeyboard
@@ -66,10 +66,10 @@ public:
     BoxKeepsKeyboard &operator=(const BoxKeepsKeyboard &) = delete;
 
     // Once the box is shown: from now on its owner leaves it the keyboard.
-    void Hold(QWidget *owner);
+    void hold(QWidget *owner);
     // Before the box is hidden: the owner may take the keyboard again, so
     // that the window manager can hand it back as the box disappears.
-    void Release();
+    void release();
 
 private:
     QWidget &box;

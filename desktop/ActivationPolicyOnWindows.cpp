@@ -13,12 +13,12 @@ namespace desktop {
 // click on the owner leaves the keyboard with the box: there is nothing to
 // hold.
 
-void ActivateShownWindow(QWidget &window)
+void activateShownWindow(QWidget &window)
 {
     window.activateWindow();
 }
 
-void ReactivateAfterBox(QWidget *) { }
+void reactivateAfterBox(QWidget *) { }
 
 BoxKeepsKeyboard::BoxKeepsKeyboard(QWidget &box)
     : box(box)
@@ -26,8 +26,8 @@ BoxKeepsKeyboard::BoxKeepsKeyboard(QWidget &box)
 
 BoxKeepsKeyboard::~BoxKeepsKeyboard() = default;
 
-void BoxKeepsKeyboard::Hold(QWidget *) { }
+void BoxKeepsKeyboard::hold(QWidget *) { }
 
-void BoxKeepsKeyboard::Release() { }
+void BoxKeepsKeyboard::release() { }
 
 } // namespace desktop

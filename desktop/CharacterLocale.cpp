@@ -27,7 +27,7 @@ const char *const otherCategories[]
 } // namespace
 #endif
 
-void UseUtf8Characters()
+void useUtf8Characters()
 {
 #ifdef Q_OS_UNIX
     if (!std::setlocale(LC_ALL, "")) {

@@ -16,6 +16,6 @@ namespace desktop {
 // Qt takes the locale from the environment when the application object is
 // made, and from 6.8 on warns there about a character set that is not UTF-8:
 // this is called before, so that Qt finds nothing to correct.
-void UseUtf8Characters();
+void useUtf8Characters();
 
 } // namespace desktop

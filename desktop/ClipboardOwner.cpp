@@ -53,7 +53,7 @@ bool notified(xcb_connection_t *connection, xcb_window_t requestor,
 
 } // namespace
 
-bool ClipboardOwnerAnswers(QClipboard::Mode mode, std::chrono::milliseconds patience)
+bool clipboardOwnerAnswers(QClipboard::Mode mode, std::chrono::milliseconds patience)
 {
     const auto *x11
         = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -94,9 +94,9 @@ bool ClipboardOwnerAnswers(QClipboard::Mode mode, std::chrono::milliseconds pati
     return notified(connection, requestor, deadline);
 }
 
-bool ClipboardOwnerAnswers(QClipboard::Mode mode)
+bool clipboardOwnerAnswers(QClipboard::Mode mode)
 {
-    return ClipboardOwnerAnswers(mode, std::chrono::milliseconds(1000));
+    return clipboardOwnerAnswers(mode, std::chrono::milliseconds(1000));
 }
 
 } // namespace desktop

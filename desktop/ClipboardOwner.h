@@ -21,11 +21,11 @@ namespace desktop {
 // for the kinds of data it offers (TARGETS) within `patience`. True as well
 // when there is no owner, when the program owns it itself, and off X11,
 // where Qt's paste is left as it is.
-bool ClipboardOwnerAnswers(QClipboard::Mode mode, std::chrono::milliseconds patience);
+bool clipboardOwnerAnswers(QClipboard::Mode mode, std::chrono::milliseconds patience);
 
 // The same with the patience a paste is given: a second, far beyond the
 // milliseconds any running owner takes to answer, and a short freeze for a
 // person pressing Ctrl+V.
-bool ClipboardOwnerAnswers(QClipboard::Mode mode);
+bool clipboardOwnerAnswers(QClipboard::Mode mode);
 
 } // namespace desktop

@@ -8,14 +8,14 @@ namespace desktop {
 // Windows keeps the clipboard's text itself, or asks its owner with a limit
 // of its own: Qt's paste is left as it is there.
 
-bool ClipboardOwnerAnswers(QClipboard::Mode, std::chrono::milliseconds)
+bool clipboardOwnerAnswers(QClipboard::Mode, std::chrono::milliseconds)
 {
     return true;
 }
 
-bool ClipboardOwnerAnswers(QClipboard::Mode mode)
+bool clipboardOwnerAnswers(QClipboard::Mode mode)
 {
-    return ClipboardOwnerAnswers(mode, std::chrono::milliseconds(0));
+    return clipboardOwnerAnswers(mode, std::chrono::milliseconds(0));
 }
 
 } // namespace desktop

@@ -7,7 +7,7 @@
 
 namespace desktop {
 
-void IdentifyToDesktop(const QString &title)
+void identifyToDesktop(const QString &title)
 {
     QCoreApplication::setApplicationName(title);
     QCoreApplication::setApplicationVersion(QStringLiteral(PROGRAM_VERSION));

@@ -12,6 +12,6 @@ namespace desktop {
 // desktop entry's StartupWMClass; it is not added to window captions), the
 // project's version, and the desktop entry's id, which on Wayland is the app
 // id, the one way a shell can tie a window to its entry and icon.
-void IdentifyToDesktop(const QString &title);
+void identifyToDesktop(const QString &title);
 
 } // namespace desktop

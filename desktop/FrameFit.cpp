@@ -12,7 +12,7 @@
 
 namespace desktop {
 
-std::optional<QSize> ClientSizeInFrame(QSize outer, QMargins frame)
+std::optional<QSize> clientSizeInFrame(QSize outer, QMargins frame)
 {
     if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
         return std::nullopt;
@@ -23,7 +23,7 @@ std::optional<QSize> ClientSizeInFrame(QSize outer, QMargins frame)
     return client;
 }
 
-QMargins FrameToTakeOff(QMargins reported, const std::optional<X11Frame> &frame)
+QMargins frameToTakeOff(QMargins reported, const std::optional<X11Frame> &frame)
 {
     if (!frame || !frame->translucent || reported.isNull())
         return reported;
@@ -36,7 +36,7 @@ QMargins FrameToTakeOff(QMargins reported, const std::optional<X11Frame> &frame)
     return fillsTheFrameWindow ? QMargins() : reported;
 }
 
-QMargins OuterFrameMargins(QWindow &window)
+QMargins outerFrameMargins(QWindow &window)
 {
 #ifdef Q_OS_WIN
     const HWND handle = reinterpret_cast<HWND>(window.winId());
@@ -53,11 +53,11 @@ QMargins OuterFrameMargins(QWindow &window)
         qRound((topLeft.y - outer.top) / ratio), qRound((outer.right - bottomRight.x) / ratio),
         qRound((outer.bottom - bottomRight.y) / ratio));
 #else
-    return FrameToTakeOff(window.frameMargins(), X11FrameOf(window));
+    return frameToTakeOff(window.frameMargins(), x11FrameOf(window));
 #endif
 }
 
-void FrameFit::Place(QWidget &window, const QRect &outer)
+void FrameFit::place(QWidget &window, const QRect &outer)
 {
     designed = outer;
     window.move(designed.topLeft());
@@ -65,16 +65,16 @@ void FrameFit::Place(QWidget &window, const QRect &outer)
     window.resize(fittedClientSize);
 }
 
-void FrameFit::Follow(QWidget &window)
+void FrameFit::follow(QWidget &window)
 {
     if (designed.isNull() || !window.isVisible() || window.windowState() != Qt::WindowNoState
         || window.size() != fittedClientSize)
         return;
     QWindow &native = *window.windowHandle();
-    const QMargins frame = OuterFrameMargins(native);
+    const QMargins frame = outerFrameMargins(native);
     if (frame == fittedFrame)
         return;
-    const std::optional<QSize> client = ClientSizeInFrame(designed.size(), frame);
+    const std::optional<QSize> client = clientSizeInFrame(designed.size(), frame);
     if (!client)
         return;
     fittedFrame = frame;

@@ -20,7 +20,7 @@ namespace desktop {
 // of `frame` margins. None while the frame is not one a window can have: a
 // window manager that is still building its frame can report one smaller
 // than the window inside it (negative margins).
-std::optional<QSize> ClientSizeInFrame(QSize outer, QMargins frame);
+std::optional<QSize> clientSizeInFrame(QSize outer, QMargins frame);
 
 // What of the frame a window manager reports (Qt's frame margins) comes
 // off the client area: all of it, unless it fills a translucent frame
@@ -30,14 +30,14 @@ std::optional<QSize> ClientSizeInFrame(QSize outer, QMargins frame);
 // under a window manager that reports no frame. Window managers whose
 // translucent frame window reaches beyond what they report (an invisible
 // border to grab for resizing: metacity, mutter) report the visible frame.
-QMargins FrameToTakeOff(QMargins reported, const std::optional<X11Frame> &frame);
+QMargins frameToTakeOff(QMargins reported, const std::optional<X11Frame> &frame);
 
 // The frame that a window's outer size is measured with. Qt's frame margins
-// are what can be seen of the frame (less what FrameToTakeOff leaves on the
+// are what can be seen of the frame (less what frameToTakeOff leaves on the
 // client); the outer rectangle Windows reports
 // (GetWindowRect) holds the resize borders too, which it draws invisible,
 // and that is the rectangle a window's design gives.
-QMargins OuterFrameMargins(QWindow &window);
+QMargins outerFrameMargins(QWindow &window);
 
 // Keeps a window at a designed place and outer size, its frame included. A
 // window manager frames the window after it is shown, and some (KWin) only
@@ -52,10 +52,10 @@ public:
     // frame's (Qt asks the window manager for north-west gravity, and the
     // frame is built with its corner there). Until the frame is known the
     // client has the whole outer size.
-    void Place(QWidget &window, const QRect &outer);
+    void place(QWidget &window, const QRect &outer);
 
     // After each move, resize, change of state and activation of `window`.
-    void Follow(QWidget &window);
+    void follow(QWidget &window);
 
 private:
     QRect designed;

@@ -59,7 +59,7 @@ std::string localMachineId()
 
 } // namespace
 
-std::string IbusAddressFile()
+std::string ibusAddressFile()
 {
     if (qEnvironmentVariableIsSet("IBUS_ADDRESS_FILE"))
         return qgetenv("IBUS_ADDRESS_FILE").toStdString();
@@ -83,7 +83,7 @@ std::string IbusAddressFile()
         + localMachineId() + '-' + host.toStdString() + '-' + number.toStdString();
 }
 
-std::string IbusBusAddress(const std::string &path)
+std::string ibusBusAddress(const std::string &path)
 {
     std::ifstream file(path);
     std::string address;
@@ -101,12 +101,12 @@ std::string IbusBusAddress(const std::string &path)
     return address;
 }
 
-std::string AvoidSilentInputMethod()
+std::string avoidSilentInputMethod()
 {
     if (!ibusIsAskedFor() || ibusThroughPortal())
         return {};
-    std::string address = IbusBusAddress(IbusAddressFile());
-    if (address.empty() || AskSessionBus(address, answerWithin) != SessionBusAnswer::Silent)
+    std::string address = ibusBusAddress(ibusAddressFile());
+    if (address.empty() || askSessionBus(address, answerWithin) != SessionBusAnswer::Silent)
         return {};
     unsetenv("QT_IM_MODULE");
     return address;

@@ -18,12 +18,12 @@ namespace desktop {
 // Qt's plug-in looks for it: IBUS_ADDRESS_FILE, or the user's configuration
 // folder's ibus/bus/<machine id>-<host>-<display number>, the display being
 // WAYLAND_DISPLAY when set and DISPLAY otherwise.
-std::string IbusAddressFile();
+std::string ibusAddressFile();
 
 // The bus the file at `path` names, when the daemon it names still exists,
 // as Qt's plug-in reads it; empty otherwise (the plug-in then does not
 // connect at all).
-std::string IbusBusAddress(const std::string &path);
+std::string ibusBusAddress(const std::string &path);
 
 // To be called before Qt starts. When the environment asks for ibus and its
 // bus does not answer within a second, QT_IM_MODULE is removed, for the rest
@@ -31,6 +31,6 @@ std::string IbusBusAddress(const std::string &path);
 // system, as it does when no input method is asked for. Returns the silent
 // bus's address for the one line that says so; empty when nothing was
 // changed.
-std::string AvoidSilentInputMethod();
+std::string avoidSilentInputMethod();
 
 } // namespace desktop

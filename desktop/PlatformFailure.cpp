@@ -3,6 +3,8 @@
 
 #include "desktop/PlatformFailure.h"
 
+#include "desktop/WindowSystem.h"
+
 #include <QLatin1StringView>
 
 #include <cstring>
@@ -22,7 +24,7 @@ QByteArray quotedNameAfter(const QString &text, QLatin1StringView prefix)
 
 } // namespace
 
-void PlatformAttempts::Read(QtMsgType type, const char *category, const QString &text)
+void PlatformAttempts::read(QtMsgType type, const char *category, const QString &text)
 {
     const char *name = category ? category : "";
     if (std::strcmp(name, "qt.core.library") == 0) {
@@ -38,11 +40,11 @@ void PlatformAttempts::Read(QtMsgType type, const char *category, const QString 
             = quotedNameAfter(text, QLatin1StringView("Could not find the Qt platform plugin \""));
         if (!notLoaded.isEmpty()) {
             if (!loadError.empty())
-                failures[notLoaded] = {PlatformFailure::Kind::NotLoaded, loadError};
+                accounted[notLoaded] = {PlatformFailure::Kind::NotLoaded, loadError};
             else
-                failures[notLoaded] = {PlatformFailure::Kind::NoAnswer, warnings};
+                accounted[notLoaded] = {PlatformFailure::Kind::DidNotStart, warnings};
         } else if (!notFound.isEmpty()) {
-            failures[notFound] = {PlatformFailure::Kind::NotInstalled, {}};
+            accounted[notFound] = {PlatformFailure::Kind::NotInstalled, {}};
         }
         if (!notLoaded.isEmpty() || !notFound.isEmpty()) {
             loadError.clear();
@@ -55,6 +57,19 @@ void PlatformAttempts::Read(QtMsgType type, const char *category, const QString 
             warnings += "; ";
         warnings += text.trimmed().toStdString();
     }
+}
+
+PlatformFailures PlatformAttempts::failuresOf(const QList<QByteArray> &platforms) const
+{
+    PlatformFailures of;
+    for (const QByteArray &platform : platforms) {
+        const QByteArray name = pluginName(platform);
+        const auto found = accounted.find(name);
+        of[name] = found != accounted.end()
+            ? found->second
+            : PlatformFailure{PlatformFailure::Kind::DidNotStart, warnings};
+    }
+    return of;
 }
 
 } // namespace desktop

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -12,20 +13,15 @@
 
 namespace desktop {
 
-// Why one window system did not start, as Qt said while trying it and, for
-// X11, as its display says when asked again.
+// Why one window system did not start, as far as Qt's messages say.
 struct PlatformFailure
 {
     enum class Kind {
-        NoAnswer, // the plug-in loaded; its display did not answer
+        DidNotStart, // the plug-in loaded, or Qt did not say; `reason` holds Qt's warnings
         NotInstalled, // Qt has no plug-in of that name
         NotLoaded, // the plug-in is there but could not be loaded, for `reason`
-        Refused, // the display refused the connection, for `reason`
-        NotStarted, // the display answers, yet the window system failed (Qt's words)
     };
-    Kind kind = Kind::NoAnswer;
-    // For NoAnswer, the warnings Qt gave during the try, which say what went
-    // wrong should the display answer after all.
+    Kind kind = Kind::DidNotStart;
     std::string reason;
 };
 
@@ -37,6 +33,11 @@ using PlatformFailures = std::map<QByteArray, PlatformFailure>;
 // not reported upstream). Qt 6.8 words a library that cannot be loaded
 // without the parentheses of 6.4, which is passed on as Qt says it.
 //
+// Only two things are taken from Qt's words: that a plug-in is not
+// installed, and why one could not be loaded. Whether a display answers the
+// program finds out itself (DisplayAnswer), so a message Qt rewords makes
+// the line say less, never something untrue.
+//
 // Follows what Qt says while it tries the window systems one after the
 // other, and keeps for each that failed how far it got. Qt ends each try
 // that fails with one message of its own ("Could not load the Qt platform
@@ -47,13 +48,18 @@ using PlatformFailures = std::map<QByteArray, PlatformFailure>;
 class PlatformAttempts
 {
 public:
-    void Read(QtMsgType type, const char *category, const QString &text);
-    const PlatformFailures &Failures() const { return failures; }
+    void read(QtMsgType type, const char *category, const QString &text);
+    // The tries Qt's messages accounted for, by the plug-in's name.
+    const PlatformFailures &failures() const { return accounted; }
+    // For each of `platforms`, what the messages read so far tell: a
+    // window system Qt's messages did not account for did not start, for
+    // the warnings no try claimed.
+    PlatformFailures failuresOf(const QList<QByteArray> &platforms) const;
 
 private:
     std::string loadError;
     std::string warnings;
-    PlatformFailures failures;
+    PlatformFailures accounted;
 };
 
 } // namespace desktop

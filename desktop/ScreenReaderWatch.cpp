@@ -85,7 +85,7 @@ private:
 
 } // namespace
 
-void WatchScreenReaderStatus()
+void watchScreenReaderStatus()
 {
 #if QT_CONFIG(accessibility_atspi_bridge)
     static QPointer<StatusWatch> watch;

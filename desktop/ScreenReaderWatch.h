@@ -27,6 +27,6 @@ namespace desktop {
 // (the bus launcher puts its address on the root window). On Wayland without
 // X11, then, a screen reader that comes later is heard only once the program
 // is started again.
-void WatchScreenReaderStatus();
+void watchScreenReaderStatus();
 
 } // namespace desktop

@@ -22,7 +22,7 @@ constexpr const char *noBus = "disabled:";
 
 } // namespace
 
-std::string SessionBusAddress()
+std::string sessionBusAddress()
 {
     if (const char *address = std::getenv("DBUS_SESSION_BUS_ADDRESS"); address && *address)
         return address;
@@ -38,7 +38,7 @@ std::string SessionBusAddress()
     return "unix:path=" + socket;
 }
 
-SessionBusAnswer AskSessionBus(const std::string &address, std::chrono::milliseconds patience)
+SessionBusAnswer askSessionBus(const std::string &address, std::chrono::milliseconds patience)
 {
     DBusError error;
     dbus_error_init(&error);
@@ -67,10 +67,10 @@ SessionBusAnswer AskSessionBus(const std::string &address, std::chrono::millisec
     return connected ? SessionBusAnswer::Silent : SessionBusAnswer::Unreachable;
 }
 
-std::string AvoidSilentSessionBus()
+std::string avoidSilentSessionBus()
 {
-    std::string address = SessionBusAddress();
-    if (address.empty() || AskSessionBus(address, answerWithin) != SessionBusAnswer::Silent)
+    std::string address = sessionBusAddress();
+    if (address.empty() || askSessionBus(address, answerWithin) != SessionBusAnswer::Silent)
         return {};
     setenv("DBUS_SESSION_BUS_ADDRESS", noBus, 1);
     return address;

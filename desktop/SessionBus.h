@@ -24,12 +24,12 @@ enum class SessionBusAnswer {
 
 // The session bus as libdbus finds it: DBUS_SESSION_BUS_ADDRESS, or else the
 // user's bus socket in XDG_RUNTIME_DIR; empty when there is neither.
-std::string SessionBusAddress();
+std::string sessionBusAddress();
 
 // Opens a connection to the bus at `address` and waits at most `patience`
 // for the bus to authenticate this process; the connection is closed again
 // before any message is sent, so the bus sees no client come or go.
-SessionBusAnswer AskSessionBus(const std::string &address, std::chrono::milliseconds patience);
+SessionBusAnswer askSessionBus(const std::string &address, std::chrono::milliseconds patience);
 
 // To be called before Qt starts. When the session bus does not answer within
 // a few seconds, DBUS_SESSION_BUS_ADDRESS is set, for the rest of the run, to
@@ -38,6 +38,6 @@ SessionBusAnswer AskSessionBus(const std::string &address, std::chrono::millisec
 // waiting: the program runs without accessibility. Returns the silent bus's
 // address for the one line that says so; empty when the bus answered or is
 // not there at all, in which case the environment is left as it was.
-std::string AvoidSilentSessionBus();
+std::string avoidSilentSessionBus();
 
 } // namespace desktop

@@ -11,7 +11,7 @@
 
 namespace desktop {
 
-int StarterShowCommand()
+int starterShowCommand()
 {
 #ifdef Q_OS_WIN
     STARTUPINFOW startup{};

@@ -9,6 +9,6 @@ namespace desktop {
 // them (1 normal, 3 maximized, 7 minimized without activation, ...). Windows
 // hands it on (a shortcut's "Run: Maximized", start /max); where none was
 // given, and on desktops that have no such thing, 1.
-int StarterShowCommand();
+int starterShowCommand();
 
 } // namespace desktop

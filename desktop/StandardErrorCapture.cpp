@@ -12,7 +12,7 @@
 
 namespace desktop {
 
-void StandardErrorCapture::Begin()
+void StandardErrorCapture::begin()
 {
 #ifdef Q_OS_LINUX
     if (captured >= 0)
@@ -32,7 +32,7 @@ void StandardErrorCapture::Begin()
 #endif
 }
 
-QByteArray StandardErrorCapture::End()
+QByteArray StandardErrorCapture::end()
 {
     QByteArray written;
 #ifdef Q_OS_LINUX

@@ -16,14 +16,14 @@ class StandardErrorCapture
 {
 public:
     StandardErrorCapture() = default;
-    ~StandardErrorCapture() { End(); }
+    ~StandardErrorCapture() { end(); }
     StandardErrorCapture(const StandardErrorCapture &) = delete;
     StandardErrorCapture &operator=(const StandardErrorCapture &) = delete;
 
     // From now on, what is written is held. Does nothing while holding.
-    void Begin();
+    void begin();
     // Writes go to standard error again; returns what was held.
-    QByteArray End();
+    QByteArray end();
 
 private:
     int captured = -1;

@@ -11,16 +11,10 @@
 
 namespace desktop {
 
-namespace {
-
-// Qt's message handler is a plain function, so what it needs lives here, for
-// the one start-up of the process.
-QtMessageHandler previous = nullptr;
-
-void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
+void StartupFailure::handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type != QtFatalMsg) {
-        previous(type, context, text);
+        active->previous(type, context, text);
         return;
     }
     std::fprintf(stderr, "%s\n", qPrintable(text));
@@ -28,20 +22,20 @@ void handle(QtMsgType type, const QMessageLogContext &context, const QString &te
     std::_Exit(EXIT_FAILURE);
 }
 
-} // namespace
-
 StartupFailure::StartupFailure(const QString &title)
 {
     QCoreApplication::setApplicationName(title);
+    active = this;
     previous = qInstallMessageHandler(&handle);
 }
 
-void StartupFailure::End()
+void StartupFailure::end()
 {
     if (ended)
         return;
     ended = true;
     qInstallMessageHandler(previous);
+    active = nullptr;
 }
 
 } // namespace desktop

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 namespace desktop {
 
@@ -19,14 +20,21 @@ class StartupFailure
 {
 public:
     explicit StartupFailure(const QString &title);
-    ~StartupFailure() { End(); }
+    ~StartupFailure() { end(); }
     StartupFailure(const StartupFailure &) = delete;
     StartupFailure &operator=(const StartupFailure &) = delete;
 
     // Once Qt has started.
-    void End();
+    void end();
 
 private:
+    // Qt's message handler is a plain function: it reaches the one
+    // StartupFailure of the process through `active`.
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text);
+
+    static inline StartupFailure *active = nullptr;
+
+    QtMessageHandler previous = nullptr;
     bool ended = false;
 };
 

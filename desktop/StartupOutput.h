@@ -3,10 +3,17 @@
 
 #pragma once
 
+#include "desktop/PlatformFailure.h"
+#include "desktop/StandardErrorCapture.h"
 #include "desktop/WindowSystem.h"
 
 #include <QByteArray>
 #include <QList>
+#include <QLoggingCategory>
+#include <QString>
+#include <QtGlobal>
+
+#include <vector>
 
 namespace desktop {
 
@@ -22,14 +29,39 @@ class StartupOutput
 public:
     StartupOutput(
         const char *programName, DisplayEnvironment displays, QList<QByteArray> platforms);
-    ~StartupOutput() { End(); }
+    ~StartupOutput() { end(); }
     StartupOutput(const StartupOutput &) = delete;
     StartupOutput &operator=(const StartupOutput &) = delete;
 
     // Once the window system is up: passes on what was held.
-    void End();
+    void end();
 
 private:
+    struct Held
+    {
+        QtMsgType type;
+        const char *category;
+        QString text;
+        bool askedFor; // switched on here, not by the user
+    };
+
+    // Qt's message handler and category filter are plain functions: they
+    // reach the one StartupOutput of the process through `active`.
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text);
+    static void askForLoadErrors(QLoggingCategory *category);
+    [[noreturn]] void endWithoutDisplay();
+
+    static inline StartupOutput *active = nullptr;
+
+    const char *name;
+    DisplayEnvironment environment;
+    QList<QByteArray> tried;
+    QtMessageHandler previous = nullptr;
+    QLoggingCategory::CategoryFilter previousFilter = nullptr;
+    bool userAsksForLoadErrors = false;
+    std::vector<Held> held;
+    PlatformAttempts attempts;
+    StandardErrorCapture standardError;
     bool ended = false;
 };
 

@@ -31,7 +31,7 @@ xcb_window_t checkWindowOf(xcb_connection_t *connection, xcb_window_t window, xc
 
 } // namespace
 
-bool WindowManagerRuns()
+bool windowManagerRuns()
 {
     const auto *x11
         = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -52,7 +52,7 @@ bool WindowManagerRuns()
     return check != XCB_WINDOW_NONE && checkWindowOf(connection, check, atom->atom) == check;
 }
 
-bool KeyboardIsNowhere()
+bool keyboardIsNowhere()
 {
     const auto *x11
         = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -65,7 +65,7 @@ bool KeyboardIsNowhere()
     return focus && (focus->focus == XCB_NONE || focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT);
 }
 
-void GiveKeyboardTo(QWindow &window)
+void giveKeyboardTo(QWindow &window)
 {
     const auto *x11
         = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;

@@ -11,17 +11,17 @@ namespace desktop {
 // window manager that names itself on the root window, as window managers
 // do (_NET_SUPPORTING_WM_CHECK, pointing at a window that points back); on
 // Wayland and elsewhere the compositor, always.
-bool WindowManagerRuns();
+bool windowManagerRuns();
 
 // Whether the keyboard has fallen to no window at all: on X11, the input
 // focus reverted to PointerRoot or None, as when the window manager that had
 // set it went away; never elsewhere.
-bool KeyboardIsNowhere();
+bool keyboardIsNowhere();
 
 // Gives `window` the keyboard directly, as a program without a window
 // manager does: a window manager killed leaves its marks on the root window,
 // and Qt would still ask it for the activation. Elsewhere than on X11 it
 // asks for the activation.
-void GiveKeyboardTo(QWindow &window);
+void giveKeyboardTo(QWindow &window);
 
 } // namespace desktop

@@ -3,17 +3,13 @@
 
 #pragma once
 
-#include "desktop/PlatformFailure.h"
-
 #include <QByteArray>
 #include <QList>
-
-#include <string>
 
 namespace desktop {
 
 // What the environment says about the displays a program could use, read
-// once at start.
+// once at start, and what follows from it.
 struct DisplayEnvironment
 {
     QByteArray platform; // QT_QPA_PLATFORM, or Qt's -platform argument
@@ -24,8 +20,24 @@ struct DisplayEnvironment
 
     // The process's environment and arguments (a -platform argument counts
     // as the user's choice, as it does for Qt).
-    static DisplayEnvironment OfProcess(int argc, char **argv);
+    static DisplayEnvironment ofProcess(int argc, char **argv);
+
+    // Whether the session offers Wayland: it names a Wayland display, or
+    // says it is a Wayland session.
+    bool offersWayland() const;
+    // The Wayland display as the Wayland library names it: WAYLAND_DISPLAY,
+    // or "wayland-0" without one.
+    QByteArray waylandName() const;
+    // Where the Wayland library looks for the compositor's socket; empty
+    // when it cannot know (a relative name and no XDG_RUNTIME_DIR).
+    QByteArray waylandSocket() const;
 };
+
+bool isX11(const QByteArray &platform);
+bool isWayland(const QByteArray &platform);
+// The plug-in a platform names, as Qt takes it: the part before a colon
+// (its arguments), in lower case.
+QByteArray pluginName(const QByteArray &platform);
 
 // Qt's platform plugins to try, in order. The user's choice wins. Otherwise
 // X11 comes first whenever DISPLAY is set: in a Wayland session that is
@@ -34,14 +46,30 @@ struct DisplayEnvironment
 // when the session offers it, and is the only choice without DISPLAY. A
 // Wayland socket that cannot be found is not tried: looking for it makes
 // the Wayland library print its own complaint.
-QList<QByteArray> PlatformsToTry(const DisplayEnvironment &environment);
+QList<QByteArray> platformsToTry(const DisplayEnvironment &environment);
 
-// Names what is missing when none of `platforms` could be started, for one
-// line on standard error: for each, the display that does not answer or
-// refused the connection, or the window system that is not there or could
-// not be loaded, as `failures` tell (a window system they do not name is
-// taken for one whose display does not answer).
-std::string WhatIsMissing(const DisplayEnvironment &environment, const QList<QByteArray> &platforms,
-    const PlatformFailures &failures = {});
+// What a failure to start is about: the platforms tried, and Wayland where
+// the program chose and the session offers it, even when its socket could
+// not be found and it was not tried.
+QList<QByteArray> platformsConsidered(
+    const DisplayEnvironment &environment, const QList<QByteArray> &tried);
+
+// Qt reads the window systems to try from the environment (QT_QPA_PLATFORM)
+// only while it starts; the program's choice is put there for that moment
+// and taken back, unless the user made a choice of their own.
+class PlatformChoice
+{
+public:
+    PlatformChoice(const DisplayEnvironment &environment, const QList<QByteArray> &platforms);
+    ~PlatformChoice() { end(); }
+    PlatformChoice(const PlatformChoice &) = delete;
+    PlatformChoice &operator=(const PlatformChoice &) = delete;
+
+    // Once Qt has started.
+    void end();
+
+private:
+    bool chosen = false;
+};
 
 } // namespace desktop

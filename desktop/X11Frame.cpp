@@ -24,7 +24,7 @@ template <class Reply> Owned<Reply> owned(Reply *reply)
 
 } // namespace
 
-std::optional<X11Frame> X11FrameOf(QWindow &window)
+std::optional<X11Frame> x11FrameOf(QWindow &window)
 {
     const auto *x11
         = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;

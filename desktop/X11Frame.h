@@ -25,6 +25,6 @@ struct X11Frame
 
 // The frame around `window`; none off X11, and while the window is not in
 // a window manager's frame.
-std::optional<X11Frame> X11FrameOf(QWindow &window);
+std::optional<X11Frame> x11FrameOf(QWindow &window);
 
 } // namespace desktop

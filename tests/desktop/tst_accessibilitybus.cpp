@@ -45,7 +45,7 @@ TEST_P(SilentAccessibilityPart, NamesWhatQtWouldWaitFor)
     std::string expected = GetParam().silent;
     if (const auto at = expected.find("%s"); at != std::string::npos)
         expected.replace(at, 2, silent.address());
-    EXPECT_EQ(desktop::SilentAccessibilityPart(stack, 300ms), expected);
+    EXPECT_EQ(desktop::silentAccessibilityPart(stack, 300ms), expected);
 }
 
 const StackCase stackCases[] = {
@@ -85,7 +85,7 @@ TEST(SilentAccessibilityPart, AStoppedBusDaemonIsSilent)
 {
     StoppedBus stopped;
     ASSERT_FALSE(stopped.address().empty());
-    EXPECT_EQ(desktop::SilentAccessibilityPart(
+    EXPECT_EQ(desktop::silentAccessibilityPart(
                   AccessibilityStack{stopped.address(), testSessionBus(), {}, false}, 300ms),
         "the accessibility bus '" + stopped.address() + "'");
 }
@@ -97,7 +97,7 @@ TEST(SilentAccessibilityPart, TheTestSessionsStackAnswers)
     AccessibilityStack stack;
     stack.sessionBus = testSessionBus();
     stack.alwaysOn = true;
-    EXPECT_EQ(desktop::SilentAccessibilityPart(stack, 20000ms), "");
+    EXPECT_EQ(desktop::silentAccessibilityPart(stack, 20000ms), "");
 }
 
 } // namespace

@@ -60,7 +60,7 @@ TEST_P(UseUtf8Characters, TheEnvironmentGivesUtf8CharactersAndKeepsTheRest)
 {
     for (const auto &[name, value] : GetParam().settings)
         setenv(name, value, 1);
-    desktop::UseUtf8Characters();
+    desktop::useUtf8Characters();
     EXPECT_STREQ(nl_langinfo(CODESET), "UTF-8") << "in the program itself";
 
     // What Qt finds when it takes the locale from the environment.

@@ -25,7 +25,7 @@ using ClientSizeInFrame = testsupport::NamedCases<FrameCase>;
 
 TEST_P(ClientSizeInFrame, TakesTheFrameOffTheOuterSize)
 {
-    EXPECT_EQ(desktop::ClientSizeInFrame(QSize(386, 287), GetParam().frame), GetParam().client);
+    EXPECT_EQ(desktop::clientSizeInFrame(QSize(386, 287), GetParam().frame), GetParam().client);
 }
 
 const FrameCase frameCases[] = {
@@ -62,7 +62,7 @@ using FrameToTakeOff = testsupport::NamedCases<ReportedFrameCase>;
 
 TEST_P(FrameToTakeOff, LeavesTheShadowOfATranslucentFrameOnTheClient)
 {
-    EXPECT_EQ(desktop::FrameToTakeOff(GetParam().reported, GetParam().frame), GetParam().takenOff);
+    EXPECT_EQ(desktop::frameToTakeOff(GetParam().reported, GetParam().frame), GetParam().takenOff);
 }
 
 const QMargins westonFrame(38, 59, 38, 38);

@@ -55,24 +55,24 @@ TEST_F(InputMethodEnvironment, TheAddressFileIsWhereQtsPlugInLooks)
             && text.compare(text.size() - end.size(), end.size(), end) == 0;
     };
     setenv("DISPLAY", "host:3.1", 1);
-    const std::string file = desktop::IbusAddressFile();
+    const std::string file = desktop::ibusAddressFile();
     EXPECT_EQ(file.rfind("/config/ibus/bus/", 0), 0u) << file;
     EXPECT_TRUE(endsWith(file, "-host-3")) << file;
     setenv("DISPLAY", ":12", 1);
-    EXPECT_TRUE(endsWith(desktop::IbusAddressFile(), "-unix-12"));
+    EXPECT_TRUE(endsWith(desktop::ibusAddressFile(), "-unix-12"));
     setenv("WAYLAND_DISPLAY", "wayland-1", 1);
-    EXPECT_TRUE(endsWith(desktop::IbusAddressFile(), "-unix-wayland-1"));
+    EXPECT_TRUE(endsWith(desktop::ibusAddressFile(), "-unix-wayland-1"));
     setenv("IBUS_ADDRESS_FILE", "/elsewhere", 1);
-    EXPECT_EQ(desktop::IbusAddressFile(), "/elsewhere");
+    EXPECT_EQ(desktop::ibusAddressFile(), "/elsewhere");
 }
 
 TEST_F(InputMethodEnvironment, TheBusCountsOnlyWhileItsDaemonLives)
 {
-    EXPECT_EQ(desktop::IbusBusAddress(addressFile("unix:path=/a", getpid())), "unix:path=/a");
+    EXPECT_EQ(desktop::ibusBusAddress(addressFile("unix:path=/a", getpid())), "unix:path=/a");
     // No process has the highest process number a system can give.
-    EXPECT_EQ(desktop::IbusBusAddress(addressFile("unix:path=/a", 4194304)), "");
-    EXPECT_EQ(desktop::IbusBusAddress(addressFile("", getpid())), "");
-    EXPECT_EQ(desktop::IbusBusAddress("/nonexistent/bus"), "");
+    EXPECT_EQ(desktop::ibusBusAddress(addressFile("unix:path=/a", 4194304)), "");
+    EXPECT_EQ(desktop::ibusBusAddress(addressFile("", getpid())), "");
+    EXPECT_EQ(desktop::ibusBusAddress("/nonexistent/bus"), "");
 }
 
 TEST_F(InputMethodEnvironment, ASilentIbusIsLeftOutForTheRun)
@@ -82,10 +82,10 @@ TEST_F(InputMethodEnvironment, ASilentIbusIsLeftOutForTheRun)
     setenv("IBUS_ADDRESS_FILE", addressFile(silent.address(), getpid()).c_str(), 1);
     // Asked for by another plug-in, ibus is not asked at all.
     setenv("QT_IM_MODULE", "compose", 1);
-    EXPECT_EQ(desktop::AvoidSilentInputMethod(), "");
+    EXPECT_EQ(desktop::avoidSilentInputMethod(), "");
     EXPECT_STREQ(std::getenv("QT_IM_MODULE"), "compose");
     setenv("QT_IM_MODULE", "IBus", 1);
-    EXPECT_EQ(desktop::AvoidSilentInputMethod(), silent.address());
+    EXPECT_EQ(desktop::avoidSilentInputMethod(), silent.address());
     EXPECT_EQ(std::getenv("QT_IM_MODULE"), nullptr);
 }
 
@@ -93,7 +93,7 @@ TEST_F(InputMethodEnvironment, AnIbusThatIsGoneIsLeftToQt)
 {
     setenv("IBUS_ADDRESS_FILE", addressFile("unix:path=/nonexistent/ibus", getpid()).c_str(), 1);
     setenv("QT_IM_MODULE", "ibus", 1);
-    EXPECT_EQ(desktop::AvoidSilentInputMethod(), "");
+    EXPECT_EQ(desktop::avoidSilentInputMethod(), "");
     EXPECT_STREQ(std::getenv("QT_IM_MODULE"), "ibus");
 }
 

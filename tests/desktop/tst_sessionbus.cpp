@@ -44,7 +44,7 @@ TEST_P(AskSessionBus, TellsASilentBusFromOneThatAnswersOrIsNotThere)
     // comes at once, so a long patience costs nothing there and keeps a busy
     // machine from passing for a silent bus.
     const auto patience = GetParam().answer == SessionBusAnswer::Silent ? 300ms : 20000ms;
-    EXPECT_EQ(desktop::AskSessionBus(address, patience), GetParam().answer);
+    EXPECT_EQ(desktop::askSessionBus(address, patience), GetParam().answer);
 }
 
 template <class StandIn> std::string standIn(std::shared_ptr<void> &keep)
@@ -103,7 +103,7 @@ TEST_F(SessionEnvironment, ASilentBusIsReplacedWithNoBusForTheRun)
     SilentSocket silent;
     ASSERT_FALSE(silent.address().empty());
     setenv("DBUS_SESSION_BUS_ADDRESS", silent.address().c_str(), 1);
-    EXPECT_EQ(desktop::AvoidSilentSessionBus(), silent.address());
+    EXPECT_EQ(desktop::avoidSilentSessionBus(), silent.address());
     EXPECT_EQ(address(), "disabled:");
 }
 
@@ -112,7 +112,7 @@ TEST_F(SessionEnvironment, ABusThatAnswersOrIsGoneIsLeftAsItIs)
     for (const std::string &bus :
         {testSessionBusAddress(), std::string("unix:path=/nonexistent")}) {
         setenv("DBUS_SESSION_BUS_ADDRESS", bus.c_str(), 1);
-        EXPECT_EQ(desktop::AvoidSilentSessionBus(), "") << bus;
+        EXPECT_EQ(desktop::avoidSilentSessionBus(), "") << bus;
         EXPECT_EQ(address(), bus);
     }
 }
@@ -122,20 +122,20 @@ TEST_F(SessionEnvironment, WithoutAnAddressTheUsersBusSocketIsAsked)
     QTemporaryDir runtime;
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
     setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
-    EXPECT_EQ(desktop::SessionBusAddress(), "");
+    EXPECT_EQ(desktop::sessionBusAddress(), "");
     // Not a socket: libdbus would not take it either.
     std::ofstream(runtime.filePath(QStringLiteral("bus")).toStdString()) << "";
-    EXPECT_EQ(desktop::SessionBusAddress(), "");
+    EXPECT_EQ(desktop::sessionBusAddress(), "");
     unsetenv("XDG_RUNTIME_DIR");
-    EXPECT_EQ(desktop::SessionBusAddress(), "");
+    EXPECT_EQ(desktop::sessionBusAddress(), "");
 
     SilentSocket silent;
     ASSERT_FALSE(silent.address().empty());
     setenv("XDG_RUNTIME_DIR", silent.folderPath().c_str(), 1);
-    EXPECT_EQ(desktop::SessionBusAddress(), silent.address());
+    EXPECT_EQ(desktop::sessionBusAddress(), silent.address());
     // An address in the environment comes first.
     setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 1);
-    EXPECT_EQ(desktop::SessionBusAddress(), "unix:path=/nonexistent");
+    EXPECT_EQ(desktop::sessionBusAddress(), "unix:path=/nonexistent");
 }
 
 } // namespace

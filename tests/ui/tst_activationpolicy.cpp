@@ -60,17 +60,17 @@ private slots:
     {
         QWidget owner;
         owner.show();
-        desktop::ActivateShownWindow(owner);
+        desktop::activateShownWindow(owner);
         QVERIFY(QTest::qWaitForWindowActive(&owner));
         QWidget other;
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
 
-        desktop::ReactivateAfterBox(&owner);
+        desktop::reactivateAfterBox(&owner);
         QVERIFY(QTest::qWaitForWindowActive(&owner));
         // Nothing to give back to.
-        desktop::ReactivateAfterBox(nullptr);
+        desktop::reactivateAfterBox(nullptr);
         QVERIFY(QTest::qWaitForWindowActive(&owner));
     }
 };

@@ -147,7 +147,7 @@ private slots:
         // No window manager runs under the tests, so the frame is empty and
         // the outer size is the client size; on Windows the outer rectangle
         // is the one Windows reports, with its frame.
-        QCOMPARE(Form1->geometry().marginsAdded(desktop::OuterFrameMargins(*Form1->windowHandle())),
+        QCOMPARE(Form1->geometry().marginsAdded(desktop::outerFrameMargins(*Form1->windowHandle())),
             designed::Window);
     }
 
