@@ -27,9 +27,8 @@ int RunProgram(int &argc, char **argv, void (*mainBlock)())
     const desktop::DisplayEnvironment displays = desktop::DisplayEnvironment::ofProcess(argc, argv);
     const QList<QByteArray> platforms = desktop::platformsToTry(displays);
     if (platforms.isEmpty()) {
-        std::fprintf(stderr, "%s: cannot start: %s\n", programName,
-            desktop::whatIsMissing(displays, desktop::platformsConsidered(displays, platforms))
-                .c_str());
+        desktop::sayCannotStart(programName,
+            desktop::whatIsMissing(displays, desktop::platformsConsidered(displays, platforms)));
         return EXIT_FAILURE;
     }
 

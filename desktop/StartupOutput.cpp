@@ -46,9 +46,8 @@ void StartupOutput::endWithoutDisplay()
         else if (isWayland(platform))
             answers[pluginName(platform)] = DisplayAnswer::ofWayland(environment.waylandSocket());
     }
-    std::fprintf(stderr, "%s: cannot start: %s\n", name,
-        whatIsMissing(environment, considered, attempts.failuresOf(considered), answers).c_str());
-    std::fflush(stderr);
+    sayCannotStart(
+        name, whatIsMissing(environment, considered, attempts.failuresOf(considered), answers));
     std::_Exit(EXIT_FAILURE);
 }
 

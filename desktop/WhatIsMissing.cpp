@@ -3,6 +3,7 @@
 
 #include "desktop/WhatIsMissing.h"
 
+#include <cstdio>
 #include <initializer_list>
 #include <string_view>
 
@@ -99,6 +100,12 @@ std::string whatIsMissing(const DisplayEnvironment &environment,
         reasons += missing(environment, platform, failures, answers);
     }
     return reasons;
+}
+
+void sayCannotStart(const char *programName, const std::string &whatIsMissing)
+{
+    std::fprintf(stderr, "%s: cannot start: %s\n", programName, whatIsMissing.c_str());
+    std::fflush(stderr);
 }
 
 } // namespace desktop

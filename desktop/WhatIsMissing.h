@@ -25,4 +25,7 @@ std::string whatIsMissing(const DisplayEnvironment &environment,
     const QList<QByteArray> &considered, const PlatformFailures &failures = {},
     const DisplayAnswers &answers = {});
 
+// Writes that line: "PROGRAM: cannot start: WHAT".
+void sayCannotStart(const char *programName, const std::string &whatIsMissing);
+
 } // namespace desktop
