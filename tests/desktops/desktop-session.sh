@@ -214,6 +214,26 @@ kwin-wayland | mutter-wayland | sway)
     xdotool windowfocus --sync "$(compositorWindow)"
     xdotool mousemove 1279 1023
     ;;
+kwin)
+    waitFor "the window manager" windowManagerRunning
+    # KWin names itself on the root window before its decorations are
+    # loaded, and a window it takes on before then gets its frame later,
+    # drawn around the place the window already has (seen on two busy
+    # cores: the frame 41 pixels above its designed place). Ready once a
+    # window of its own is framed.
+    xmessage -title "desktop-session probe" probe >/dev/null 2>&1 &
+    probePid=$!
+    for tries in $(seq 600); do
+        probe=$(xdotool search --name '^desktop-session probe$' 2>/dev/null | head -n 1 || true)
+        [ -n "$probe" ] && xprop -id "$probe" _NET_FRAME_EXTENTS 2>/dev/null |
+            grep -Eq '= [0-9]+, [0-9]+, [1-9]' && break
+        [ "$tries" -eq 600 ] && fail "KWin framed no window in 60 s"
+        sleep 0.1
+    done
+    kill "$probePid"
+    wait "$probePid" 2>/dev/null || true
+    waitFor "the probe window to go" sh -c "! xdotool search --name '^desktop-session probe\$'"
+    ;;
 *)
     waitFor "the window manager" windowManagerRunning
     ;;
