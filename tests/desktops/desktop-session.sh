@@ -216,11 +216,11 @@ kwin-wayland | mutter-wayland | sway)
     ;;
 kwin)
     waitFor "the window manager" windowManagerRunning
-    # KWin names itself on the root window before its decorations are
-    # loaded, and a window it takes on before then gets its frame later,
-    # drawn around the place the window already has (seen on two busy
-    # cores: the frame 41 pixels above its designed place). Ready once a
-    # window of its own is framed.
+    # KWin names itself on the root window before it is fully up: on two
+    # busy cores a window it took on then got its frame later, drawn
+    # around the place the window already had (41 pixels above the
+    # designed place; its decorations loading late is the likely cause).
+    # Ready once a window of its own is framed.
     xmessage -title "desktop-session probe" probe >/dev/null 2>&1 &
     probePid=$!
     for tries in $(seq 600); do
