@@ -5,6 +5,7 @@
 #   ./dev.sh run          install what is missing, build, start the program
 #   ./dev.sh test [asan]  install what is missing, build, run every test
 #   ./dev.sh test PRESET CTEST-ARGUMENT...   the same, ctest with these (-L core)
+#   ./dev.sh build [PRESET]   install what is missing and build, no tests
 # Packages are installed with apt-get as root, or through sudo.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -25,6 +26,10 @@ run)
     configureAndBuild release
     exec build/release/ui/weight
     ;;
+build)
+    tools/install-packages.sh tools/packages/run.txt tools/packages/test.txt
+    configureAndBuild "${2:-default}"
+    ;;
 test)
     preset=${2:-default}
     tools/install-packages.sh tools/packages/run.txt tools/packages/test.txt
@@ -34,7 +39,7 @@ test)
     exec tools/with-test-session.sh ctest --preset "$preset" --parallel "$(nproc)" "${@:3}"
     ;;
 *)
-    echo "usage: $0 run | test [default|asan [CTEST-ARGUMENT...]]" >&2
+    echo "usage: $0 run | build [PRESET] | test [default|asan [CTEST-ARGUMENT...]]" >&2
     exit 2
     ;;
 esac
