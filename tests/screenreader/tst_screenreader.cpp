@@ -235,6 +235,13 @@ public:
     // lineMark), waiting for it; if not, what it showed goes to the output.
     bool brailled(const QString &text, qsizetype from, int timeoutMs = 15000)
     {
+        return brailled(
+            QRegularExpression(u'^' + QRegularExpression::escape(text) + u'$'), from, timeoutMs);
+    }
+
+    // The same for a line that `shown` matches.
+    bool brailled(const QRegularExpression &shown, qsizetype from, int timeoutMs = 15000)
+    {
         const auto shownSince = [&] {
             QStringList shown;
             said();
@@ -244,9 +251,9 @@ public:
             }
             return shown;
         };
-        if (QTest::qWaitFor([&] { return shownSince().contains(text); }, timeoutMs))
+        if (QTest::qWaitFor([&] { return !shownSince().filter(shown).isEmpty(); }, timeoutMs))
             return true;
-        qWarning("braille never showed '%s'; it showed '%s'", qPrintable(text),
+        qWarning("braille never showed '%s'; it showed '%s'", qPrintable(shown.pattern()),
             qPrintable(shownSince().join(QStringLiteral("' '"))));
         return false;
     }
@@ -695,6 +702,30 @@ private slots:
         // Closed, the window takes the keyboard again.
         QVERIFY(pressAndHear({"Return"}, okFocused));
         QVERIFY(pressAndHear({"Tab"}, weightFocused));
+    }
+
+    // A deaf-blind user should read the box's message on the braille
+    // display as the box opens, on the line of the OK button that has the
+    // focus, and hear it once.
+    void errorBoxMessageIsOnBraille()
+    {
+        QVERIFY(startProgramSpoken());
+        const QString message = QStringLiteral("'' is not a valid integer value.");
+        const qsizetype before = speech->lineMark();
+        const qsizetype spoken = speech->mark();
+        QVERIFY(pressAndHear({"Return"}, message));
+        QVERIFY(heard(okFocused, spoken));
+        QVERIFY2(indexesContaining(speech->since(spoken), message).size() == 1,
+            speech->transcript(spoken).constData());
+        // Orca has put the button's line on braille by the time it speaks it.
+        QEXPECT_FAIL("",
+            "Orca brailles an alert by its label and name and the named groups around the "
+            "focus, and speaks each of them too; its message is spoken from its labels, "
+            "which braille leaves out",
+            Abort);
+        QVERIFY(speech->brailled(QRegularExpression(QStringLiteral(R"(\bweight\b.* %1 .*\bOK\b)")
+                                                        .arg(QRegularExpression::escape(message))),
+            before, 2000));
     }
 
     // A deaf-blind user reads the verdict on the braille display the moment
