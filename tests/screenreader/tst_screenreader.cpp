@@ -59,6 +59,9 @@ bool orcaReadsPanelByDescription = false;
 // yet.
 bool orcaRepeatsLastNotification = true;
 bool orcaKeepsFieldOnShiftTab = true;
+// Orca 48 leaves out of braille every container of the role the error box's
+// row of buttons has, which carries its message there for Orca 43.
+bool orcaBraillesBoxMessage = true;
 const char *const fieldLostOnShiftTab
     = "Orca 48 now and then drops the field's focus on Shift+Tab and says only its value";
 // How Orca's debug log shows it taking up the caret of a field moving to an
@@ -113,6 +116,7 @@ void useWordsOfOrca(int version)
         orcaReadsPanelByDescription = true;
         orcaRepeatsLastNotification = false;
         orcaKeepsFieldOnShiftTab = false;
+        orcaBraillesBoxMessage = false;
         caretMovedEvent = QStringLiteral(R"(Dequeued object:text-caret-moved for .*\) \(%1, )");
         caretMoveDone = QStringLiteral(
             R"(^\^{5} FINISHED PRIORITY-\d+ OBJECT EVENT OBJECT:TEXT-CARET-MOVED )");
@@ -704,9 +708,9 @@ private slots:
         QVERIFY(pressAndHear({"Tab"}, weightFocused));
     }
 
-    // A deaf-blind user should read the box's message on the braille
-    // display as the box opens, on the line of the OK button that has the
-    // focus, and hear it once.
+    // A deaf-blind user reads the box's message on the braille display as
+    // the box opens, on the line of the OK button that has the focus, and
+    // hears it once.
     void errorBoxMessageIsOnBraille()
     {
         QVERIFY(startProgramSpoken());
@@ -718,11 +722,11 @@ private slots:
         QVERIFY2(indexesContaining(speech->since(spoken), message).size() == 1,
             speech->transcript(spoken).constData());
         // Orca has put the button's line on braille by the time it speaks it.
-        QEXPECT_FAIL("",
-            "Orca brailles an alert by its label and name and the named groups around the "
-            "focus, and speaks each of them too; its message is spoken from its labels, "
-            "which braille leaves out",
-            Abort);
+        if (!orcaBraillesBoxMessage)
+            QEXPECT_FAIL("",
+                "Orca 48 brailles an alert by its label and name only, leaves out plain "
+                "containers, and speaks the other named ones around the focus",
+                Abort);
         QVERIFY(speech->brailled(QRegularExpression(QStringLiteral(R"(\bweight\b.* %1 .*\bOK\b)")
                                                         .arg(QRegularExpression::escape(message))),
             before, 2000));
