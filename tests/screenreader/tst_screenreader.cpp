@@ -53,11 +53,12 @@ QString panelDescribed = panelDescription + u'.';
 // (Orca 48).
 QString brailledVerdict(const QString &verdict);
 bool orcaReadsPanelByDescription = false;
-// Orca 48 does not repeat the verdict on the key the test binds to its last
-// notification, and now and then drops a field's focus on Shift+Tab and says
-// only its value (1 run in 3 here); whose fault either is, is not found out
-// yet.
-bool orcaRepeatsLastNotification = true;
+// What Orca says for its last notification: the verdict (Orca 43), or what
+// it brailled and how long ago it was (Orca 48, "... 2 seconds ago").
+QRegularExpression repeatedVerdict(const QString &verdict);
+bool orcaSaysWhenNotified = false;
+// Orca 48 now and then drops a field's focus on Shift+Tab and says only its
+// value (1 run in 3 here); whose fault it is, is not found out yet.
 bool orcaKeepsFieldOnShiftTab = true;
 // Orca 48 leaves out of braille every container of the role the error box's
 // row of buttons has, which carries its message there for Orca 43.
@@ -106,6 +107,14 @@ QString brailledVerdict(const QString &verdict)
     return orcaReadsPanelByDescription ? verdict + u' ' + panelDescription : verdict;
 }
 
+QRegularExpression repeatedVerdict(const QString &verdict)
+{
+    const QString said = QRegularExpression::escape(brailledVerdict(verdict));
+    return QRegularExpression(orcaSaysWhenNotified
+            ? u'^' + said + QStringLiteral(R"( \d+ seconds? ago$)")
+            : u'^' + said + u'$');
+}
+
 void useWordsOfOrca(int version)
 {
     if (version >= 48) {
@@ -114,7 +123,7 @@ void useWordsOfOrca(int version)
         okFocused = QStringLiteral("OK button.");
         panelDescribed = QStringLiteral("notification ") + panelDescription + u'.';
         orcaReadsPanelByDescription = true;
-        orcaRepeatsLastNotification = false;
+        orcaSaysWhenNotified = true;
         orcaKeepsFieldOnShiftTab = false;
         orcaBraillesBoxMessage = false;
         caretMovedEvent = QStringLiteral(R"(Dequeued object:text-caret-moved for .*\) \(%1, )");
@@ -190,6 +199,19 @@ public:
         const bool said = QTest::qWaitFor(
             [&] {
                 found = since(from).indexOf(text);
+                return found >= 0;
+            },
+            timeoutMs);
+        return said ? from + found : -1;
+    }
+
+    // The same for an utterance that `pattern` matches whole.
+    qsizetype waitFor(const QRegularExpression &pattern, qsizetype from, int timeoutMs = 15000)
+    {
+        qsizetype found = -1;
+        const bool said = QTest::qWaitFor(
+            [&] {
+                found = since(from).indexOf(pattern);
                 return found >= 0;
             },
             timeoutMs);
@@ -309,10 +331,11 @@ bool configureOrca(const QString &voiceLanguage)
     QJsonObject profiles = settings.value(QStringLiteral("profiles")).toObject();
     QJsonObject profile = profiles.value(QStringLiteral("default")).toObject();
     // The key with none of Shift, Ctrl, Alt, the Meta keys or Orca's own
-    // held, pressed once.
+    // held, pressed once; the command's name is Orca 43's, then Orca 48's.
+    const QJsonArray f12{QJsonArray{"F12", "365", "0", "1"}};
     profile.insert(QStringLiteral("keybindings"),
-        QJsonObject{{QStringLiteral("repeatLastNotificationMessageHandler"),
-            QJsonArray{QJsonArray{"F12", "365", "0", "1"}}}});
+        QJsonObject{{QStringLiteral("repeatLastNotificationMessageHandler"), f12},
+            {QStringLiteral("present_last_notification"), f12}});
     if (voiceLanguage.isEmpty()) {
         profile.remove(QStringLiteral("voices"));
     } else {
@@ -742,12 +765,10 @@ private slots:
         const qsizetype beforeOk = speech->lineMark();
         QVERIFY(pressOkAndHear(verdict));
         QVERIFY(speech->brailled(brailledVerdict(verdict), beforeOk));
-        if (!orcaRepeatsLastNotification)
-            QEXPECT_FAIL("",
-                "Orca 48 does not repeat the verdict on the key the test binds to "
-                "its last notification; not found out yet why",
-                Abort);
-        QVERIFY(pressAndHear({"F12"}, verdict));
+        const qsizetype beforeRepeat = speech->mark();
+        press({"F12"});
+        QVERIFY2(speech->waitFor(repeatedVerdict(verdict), beforeRepeat) >= 0,
+            speech->transcript(beforeRepeat).constData());
     }
 
     // What a screen reader asks to choose a voice for a text: the fields'
