@@ -60,8 +60,11 @@ bool orcaSaysWhenNotified = false;
 // Orca 48 now and then drops a field's focus on Shift+Tab and says only its
 // value (1 run in 3 here); whose fault it is, is not found out yet.
 bool orcaKeepsFieldOnShiftTab = true;
-// Orca 48 leaves out of braille every container of the role the error box's
-// row of buttons has, which carries its message there for Orca 43.
+// Orca 48 shows the focused object on braille without what it lies in (its
+// settings no longer define enableBrailleContext, which its braille
+// generator reads), and an alert by the label and name it also speaks: the
+// error box's message, on Orca 43's line through the row of buttons around
+// OK, is not on its line.
 bool orcaBraillesBoxMessage = true;
 const char *const fieldLostOnShiftTab
     = "Orca 48 now and then drops the field's focus on Shift+Tab and says only its value";
@@ -704,8 +707,8 @@ private slots:
         QVERIFY(pressOkAndHear(verdict));
         if (orcaReadsPanelByDescription)
             QEXPECT_FAIL("",
-                "Orca 48 reads a notification with no name of its own by its "
-                "description only; the verdict inside it is not read",
+                "Orca 48 keeps the label it found for the panel before the verdict "
+                "(empty) for up to a minute, and reads it by its description only",
                 Abort);
         QVERIFY(pressAndHear({"Left"}, QStringLiteral("notification ") + verdict));
     }
@@ -747,8 +750,8 @@ private slots:
         // Orca has put the button's line on braille by the time it speaks it.
         if (!orcaBraillesBoxMessage)
             QEXPECT_FAIL("",
-                "Orca 48 brailles an alert by its label and name only, leaves out plain "
-                "containers, and speaks the other named ones around the focus",
+                "Orca 48 brailles the focus without its context, and an alert by the "
+                "label and name it speaks",
                 Abort);
         QVERIFY(speech->brailled(QRegularExpression(QStringLiteral(R"(\bweight\b.* %1 .*\bOK\b)")
                                                         .arg(QRegularExpression::escape(message))),
