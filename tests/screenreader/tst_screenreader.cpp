@@ -57,8 +57,10 @@ bool orcaReadsPanelByDescription = false;
 // it brailled and how long ago it was (Orca 48, "... 2 seconds ago").
 QRegularExpression repeatedVerdict(const QString &verdict);
 bool orcaSaysWhenNotified = false;
-// Orca 48 now and then drops a field's focus on Shift+Tab and says only its
-// value (1 run in 3 here); whose fault it is, is not found out yet.
+// Orca 48 handles the caret moves of typing after the focus events that
+// follow them; one still waiting when Shift+Tab has brought the focus back
+// gives it the field's focus as a caret move, and it says only the value (1
+// run in 3 here).
 bool orcaKeepsFieldOnShiftTab = true;
 // Orca 48 shows the focused object on braille without what it lies in (its
 // settings no longer define enableBrailleContext, which its braille
@@ -67,7 +69,8 @@ bool orcaKeepsFieldOnShiftTab = true;
 // OK, is not on its line.
 bool orcaBraillesBoxMessage = true;
 const char *const fieldLostOnShiftTab
-    = "Orca 48 now and then drops the field's focus on Shift+Tab and says only its value";
+    = "Orca 48 now and then takes a filled field's focus on Shift+Tab from a caret move of "
+      "the typing before, and says only its value";
 // How Orca's debug log shows it taking up the caret of a field moving to an
 // offset (%1), and being done with it.
 QString caretMovedEvent = QStringLiteral(R"(OBJECT EVENT: object:text-caret-moved \(%1, )");
@@ -110,12 +113,18 @@ QString brailledVerdict(const QString &verdict)
     return orcaReadsPanelByDescription ? verdict + u' ' + panelDescription : verdict;
 }
 
+// A pattern that matches `text` and nothing more.
+QRegularExpression wholeText(const QString &text)
+{
+    return QRegularExpression(u'^' + QRegularExpression::escape(text) + u'$');
+}
+
 QRegularExpression repeatedVerdict(const QString &verdict)
 {
-    const QString said = QRegularExpression::escape(brailledVerdict(verdict));
-    return QRegularExpression(orcaSaysWhenNotified
-            ? u'^' + said + QStringLiteral(R"( \d+ seconds? ago$)")
-            : u'^' + said + u'$');
+    if (!orcaSaysWhenNotified)
+        return wholeText(brailledVerdict(verdict));
+    return QRegularExpression(u'^' + QRegularExpression::escape(brailledVerdict(verdict))
+        + QStringLiteral(R"( \d+ seconds? ago$)"));
 }
 
 void useWordsOfOrca(int version)
@@ -198,14 +207,7 @@ public:
     // Where `text` was said after `from`, waiting for it; -1 if it was not.
     qsizetype waitFor(const QString &text, qsizetype from, int timeoutMs = 15000)
     {
-        qsizetype found = -1;
-        const bool said = QTest::qWaitFor(
-            [&] {
-                found = since(from).indexOf(text);
-                return found >= 0;
-            },
-            timeoutMs);
-        return said ? from + found : -1;
+        return waitFor(wholeText(text), from, timeoutMs);
     }
 
     // The same for an utterance that `pattern` matches whole.
@@ -264,8 +266,7 @@ public:
     // lineMark), waiting for it; if not, what it showed goes to the output.
     bool brailled(const QString &text, qsizetype from, int timeoutMs = 15000)
     {
-        return brailled(
-            QRegularExpression(u'^' + QRegularExpression::escape(text) + u'$'), from, timeoutMs);
+        return brailled(wholeText(text), from, timeoutMs);
     }
 
     // The same for a line that `shown` matches.
