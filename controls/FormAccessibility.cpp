@@ -3,6 +3,7 @@
 
 #include "controls/FormAccessibility.h"
 
+#include "controls/BoxButtonsAccessible.h"
 #include "controls/EditAccessible.h"
 #include "controls/LabelAccessible.h"
 #include "controls/PanelAccessible.h"
@@ -12,6 +13,7 @@
 #include "controls/TPanel.h"
 
 #include <QAccessibleWidget>
+#include <QDialogButtonBox>
 #include <QLabel>
 
 namespace controls {
@@ -33,6 +35,13 @@ QAccessibleInterface *controlInterface(const QString &, QObject *object)
     if (auto *label = qobject_cast<QLabel *>(object);
         label && label->objectName() == QLatin1String("qt_msgbox_label"))
         return new LabelAccessible(label);
+#ifndef Q_OS_WIN
+    // Its row of buttons, which carries the message to braille. Readers on
+    // Windows show no containers around the focus there.
+    if (auto *buttons = qobject_cast<QDialogButtonBox *>(object);
+        buttons && buttons->objectName() == QLatin1String("qt_msgbox_buttonbox"))
+        return new BoxButtonsAccessible(buttons);
+#endif
     return nullptr;
 }
 

@@ -11,7 +11,8 @@ namespace controls {
 // a plain top-level widget; a panel is a notification (PanelAccessible); a
 // field's text is one run of attributes (EditAccessible); a caption, and an
 // error box's message, have their text as a Text interface too
-// (LabelAccessible). Each text says its language.
+// (LabelAccessible); an error box's row of buttons is labelled by its
+// message (BoxButtonsAccessible). Each text says its language.
 void RegisterFormAccessibility();
 
 } // namespace controls

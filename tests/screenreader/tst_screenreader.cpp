@@ -53,14 +53,24 @@ QString panelDescribed = panelDescription + u'.';
 // (Orca 48).
 QString brailledVerdict(const QString &verdict);
 bool orcaReadsPanelByDescription = false;
-// Orca 48 does not repeat the verdict on the key the test binds to its last
-// notification, and now and then drops a field's focus on Shift+Tab and says
-// only its value (1 run in 3 here); whose fault either is, is not found out
-// yet.
-bool orcaRepeatsLastNotification = true;
+// What Orca says for its last notification: the verdict (Orca 43), or what
+// it brailled and how long ago it was (Orca 48, "... 2 seconds ago").
+QRegularExpression repeatedVerdict(const QString &verdict);
+bool orcaSaysWhenNotified = false;
+// Orca 48 handles the caret moves of typing after the focus events that
+// follow them; one still waiting when Shift+Tab has brought the focus back
+// gives it the field's focus as a caret move, and it says only the value (1
+// run in 3 here).
 bool orcaKeepsFieldOnShiftTab = true;
+// Orca 48 shows the focused object on braille without what it lies in (its
+// settings no longer define enableBrailleContext, which its braille
+// generator reads), and an alert by the label and name it also speaks: the
+// error box's message, on Orca 43's line through the row of buttons around
+// OK, is not on its line.
+bool orcaBraillesBoxMessage = true;
 const char *const fieldLostOnShiftTab
-    = "Orca 48 now and then drops the field's focus on Shift+Tab and says only its value";
+    = "Orca 48 now and then takes a filled field's focus on Shift+Tab from a caret move of "
+      "the typing before, and says only its value";
 // How Orca's debug log shows it taking up the caret of a field moving to an
 // offset (%1), and being done with it.
 QString caretMovedEvent = QStringLiteral(R"(OBJECT EVENT: object:text-caret-moved \(%1, )");
@@ -103,6 +113,20 @@ QString brailledVerdict(const QString &verdict)
     return orcaReadsPanelByDescription ? verdict + u' ' + panelDescription : verdict;
 }
 
+// A pattern that matches `text` and nothing more.
+QRegularExpression wholeText(const QString &text)
+{
+    return QRegularExpression(u'^' + QRegularExpression::escape(text) + u'$');
+}
+
+QRegularExpression repeatedVerdict(const QString &verdict)
+{
+    if (!orcaSaysWhenNotified)
+        return wholeText(brailledVerdict(verdict));
+    return QRegularExpression(u'^' + QRegularExpression::escape(brailledVerdict(verdict))
+        + QStringLiteral(R"( \d+ seconds? ago$)"));
+}
+
 void useWordsOfOrca(int version)
 {
     if (version >= 48) {
@@ -111,8 +135,9 @@ void useWordsOfOrca(int version)
         okFocused = QStringLiteral("OK button.");
         panelDescribed = QStringLiteral("notification ") + panelDescription + u'.';
         orcaReadsPanelByDescription = true;
-        orcaRepeatsLastNotification = false;
+        orcaSaysWhenNotified = true;
         orcaKeepsFieldOnShiftTab = false;
+        orcaBraillesBoxMessage = false;
         caretMovedEvent = QStringLiteral(R"(Dequeued object:text-caret-moved for .*\) \(%1, )");
         caretMoveDone = QStringLiteral(
             R"(^\^{5} FINISHED PRIORITY-\d+ OBJECT EVENT OBJECT:TEXT-CARET-MOVED )");
@@ -182,10 +207,16 @@ public:
     // Where `text` was said after `from`, waiting for it; -1 if it was not.
     qsizetype waitFor(const QString &text, qsizetype from, int timeoutMs = 15000)
     {
+        return waitFor(wholeText(text), from, timeoutMs);
+    }
+
+    // The same for an utterance that `pattern` matches whole.
+    qsizetype waitFor(const QRegularExpression &pattern, qsizetype from, int timeoutMs = 15000)
+    {
         qsizetype found = -1;
         const bool said = QTest::qWaitFor(
             [&] {
-                found = since(from).indexOf(text);
+                found = since(from).indexOf(pattern);
                 return found >= 0;
             },
             timeoutMs);
@@ -235,6 +266,12 @@ public:
     // lineMark), waiting for it; if not, what it showed goes to the output.
     bool brailled(const QString &text, qsizetype from, int timeoutMs = 15000)
     {
+        return brailled(wholeText(text), from, timeoutMs);
+    }
+
+    // The same for a line that `shown` matches.
+    bool brailled(const QRegularExpression &shown, qsizetype from, int timeoutMs = 15000)
+    {
         const auto shownSince = [&] {
             QStringList shown;
             said();
@@ -244,9 +281,9 @@ public:
             }
             return shown;
         };
-        if (QTest::qWaitFor([&] { return shownSince().contains(text); }, timeoutMs))
+        if (QTest::qWaitFor([&] { return !shownSince().filter(shown).isEmpty(); }, timeoutMs))
             return true;
-        qWarning("braille never showed '%s'; it showed '%s'", qPrintable(text),
+        qWarning("braille never showed '%s'; it showed '%s'", qPrintable(shown.pattern()),
             qPrintable(shownSince().join(QStringLiteral("' '"))));
         return false;
     }
@@ -298,10 +335,11 @@ bool configureOrca(const QString &voiceLanguage)
     QJsonObject profiles = settings.value(QStringLiteral("profiles")).toObject();
     QJsonObject profile = profiles.value(QStringLiteral("default")).toObject();
     // The key with none of Shift, Ctrl, Alt, the Meta keys or Orca's own
-    // held, pressed once.
+    // held, pressed once; the command's name is Orca 43's, then Orca 48's.
+    const QJsonArray f12{QJsonArray{"F12", "365", "0", "1"}};
     profile.insert(QStringLiteral("keybindings"),
-        QJsonObject{{QStringLiteral("repeatLastNotificationMessageHandler"),
-            QJsonArray{QJsonArray{"F12", "365", "0", "1"}}}});
+        QJsonObject{{QStringLiteral("repeatLastNotificationMessageHandler"), f12},
+            {QStringLiteral("present_last_notification"), f12}});
     if (voiceLanguage.isEmpty()) {
         profile.remove(QStringLiteral("voices"));
     } else {
@@ -670,8 +708,8 @@ private slots:
         QVERIFY(pressOkAndHear(verdict));
         if (orcaReadsPanelByDescription)
             QEXPECT_FAIL("",
-                "Orca 48 reads a notification with no name of its own by its "
-                "description only; the verdict inside it is not read",
+                "Orca 48 keeps the label it found for the panel before the verdict "
+                "(empty) for up to a minute, and reads it by its description only",
                 Abort);
         QVERIFY(pressAndHear({"Left"}, QStringLiteral("notification ") + verdict));
     }
@@ -697,6 +735,30 @@ private slots:
         QVERIFY(pressAndHear({"Tab"}, weightFocused));
     }
 
+    // A deaf-blind user reads the box's message on the braille display as
+    // the box opens, on the line of the OK button that has the focus, and
+    // hears it once.
+    void errorBoxMessageIsOnBraille()
+    {
+        QVERIFY(startProgramSpoken());
+        const QString message = QStringLiteral("'' is not a valid integer value.");
+        const qsizetype before = speech->lineMark();
+        const qsizetype spoken = speech->mark();
+        QVERIFY(pressAndHear({"Return"}, message));
+        QVERIFY(heard(okFocused, spoken));
+        QVERIFY2(indexesContaining(speech->since(spoken), message).size() == 1,
+            speech->transcript(spoken).constData());
+        // Orca has put the button's line on braille by the time it speaks it.
+        if (!orcaBraillesBoxMessage)
+            QEXPECT_FAIL("",
+                "Orca 48 brailles the focus without its context, and an alert by the "
+                "label and name it speaks",
+                Abort);
+        QVERIFY(speech->brailled(QRegularExpression(QStringLiteral(R"(\bweight\b.* %1 .*\bOK\b)")
+                                                        .arg(QRegularExpression::escape(message))),
+            before, 2000));
+    }
+
     // A deaf-blind user reads the verdict on the braille display the moment
     // it is spoken, and Orca's "repeat last notification" says it again.
     void verdictIsOnBrailleAndTheLastNotification()
@@ -707,12 +769,10 @@ private slots:
         const qsizetype beforeOk = speech->lineMark();
         QVERIFY(pressOkAndHear(verdict));
         QVERIFY(speech->brailled(brailledVerdict(verdict), beforeOk));
-        if (!orcaRepeatsLastNotification)
-            QEXPECT_FAIL("",
-                "Orca 48 does not repeat the verdict on the key the test binds to "
-                "its last notification; not found out yet why",
-                Abort);
-        QVERIFY(pressAndHear({"F12"}, verdict));
+        const qsizetype beforeRepeat = speech->mark();
+        press({"F12"});
+        QVERIFY2(speech->waitFor(repeatedVerdict(verdict), beforeRepeat) >= 0,
+            speech->transcript(beforeRepeat).constData());
     }
 
     // What a screen reader asks to choose a voice for a text: the fields'

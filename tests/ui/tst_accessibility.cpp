@@ -243,6 +243,37 @@ private slots:
             qPrintable(boxTexts));
         QVERIFY(boxTexts.contains(QStringLiteral("OK")));
     }
+
+    // The row that holds OK is a plain container labelled by the message
+    // (which carries the message to a braille display), while the message
+    // itself labels nothing (so that it is still read as the box's text).
+    void errorBoxButtonsAreLabelledByItsMessage()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("readers on Windows show no containers around the focus");
+#endif
+        Form1->Edit1->setText(QStringLiteral("abc"));
+        QAccessible::Role rowRole = QAccessible::NoRole;
+        QString rowLabel;
+        qsizetype messageLabels = -1;
+        const ErrorBoxWatcher watcher(ErrorBoxWatcher::NextBox, [&](QMessageBox &box) {
+            QAccessibleInterface *ok
+                = QAccessible::queryAccessibleInterface(box.button(QMessageBox::Ok));
+            QAccessibleInterface *row = ok ? ok->parent() : nullptr;
+            if (!row)
+                return;
+            rowRole = row->role();
+            const auto labels = row->relations(QAccessible::Label);
+            if (labels.size() == 1) {
+                rowLabel = labels.first().first->text(QAccessible::Name);
+                messageLabels = labels.first().first->relations().size();
+            }
+        });
+        QTest::keyClick(Form1->Button1, Qt::Key_Space);
+        QCOMPARE(rowRole, QAccessible::Client);
+        QCOMPARE(rowLabel, QStringLiteral("'abc' is not a valid integer value."));
+        QCOMPARE(messageLabels, 0);
+    }
 };
 
 QTEST_MAIN(tst_Accessibility)
