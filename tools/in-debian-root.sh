@@ -49,6 +49,10 @@ if [ "${1:-}" = --inside ]; then
         mount "$@" "$target"
         mounted+=("$target")
     }
+    # The root is a mount of its own, as a machine's root is: a root made
+    # inside it (CI run in a root, as for a cold measurement) can then make
+    # its mounts private, which needs a mount point at "/".
+    mountIn "" --bind "$root"
     mountIn /proc -t proc proc
     mountIn /sys -t sysfs sysfs
     # The device nodes are the host's, the terminals too; shared memory and
