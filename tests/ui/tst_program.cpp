@@ -497,12 +497,6 @@ private slots:
         QVERIFY2(ibus.ready(), "ibus could not be started");
         QProcessEnvironment environment = ibus.environment();
         environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        // The Cyrillic letters on a key of their own before the program
-        // reads the keyboard map: xdotool would otherwise map a spare key
-        // for each letter just before typing it, and a busy program can read
-        // the key press before the new map, losing the letter.
-        run(QStringLiteral("xmodmap"), {"-e", "keycode 93 = Cyrillic_zhe Cyrillic_ZHE"},
-            environment);
         QProcess program;
         program.setProcessEnvironment(environment);
         program.start(programPath);
