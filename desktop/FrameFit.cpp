@@ -77,16 +77,30 @@ void FrameFit::follow(QWidget &window)
     const std::optional<QSize> client = clientSizeInFrame(designed.size(), frame);
     if (!client)
         return;
+    const bool firstFrame = fittedFrame.isNull();
     fittedFrame = frame;
     fittedClientSize = *client;
-#ifdef Q_OS_WIN
+#ifndef Q_OS_WIN
+    // The resize below asks for a position too, worked out from the frame
+    // and where Qt last heard the client was. On a busy machine Qt can know
+    // the new frame before it hears that the frame moved the client down,
+    // and asks for the frame a title bar too high (seen under KWin: 251,110
+    // for 251,151). Restated after the first fit, the designed place wins;
+    // where Qt's geometry is current the move is no change and sends
+    // nothing. Not later: by then the place may be the user's.
+    window.resize(*client);
+    if (firstFrame)
+        window.move(designed.topLeft());
+    return;
+#else
     // Qt places the frame it can see; what is outside it (Windows' invisible
     // borders) moves the window over by as much.
     const QMargins unseen = frame - native.frameMargins();
     if (!unseen.isNull())
         window.move(designed.topLeft() + QPoint(unseen.left(), unseen.top()));
-#endif
     window.resize(*client);
+    Q_UNUSED(firstFrame);
+#endif
 }
 
 } // namespace desktop
