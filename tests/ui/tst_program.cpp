@@ -506,11 +506,23 @@ private slots:
         // Tab from OK to the weight field, the text typed there, and all of
         // it copied out of the field again.
         pressKeysIn(window, {"Tab"}, environment);
-        run(QStringLiteral("xdotool"), {"type", "--delay", "30", "80жЖ"}, environment);
-        pressKeysIn(window, {"ctrl+a", "ctrl+c"}, environment);
-        QTRY_COMPARE(run(QStringLiteral("xclip"),
-                         {"-o", "-selection", "clipboard", "-target", "UTF8_STRING"}, environment),
-            QStringLiteral("80жЖ"));
+        const auto copied = [&] {
+            return run(QStringLiteral("xclip"),
+                {"-o", "-selection", "clipboard", "-target", "UTF8_STRING"}, environment);
+        };
+        // xdotool maps a spare key for each Cyrillic letter just before it
+        // presses it, and a program busy on a loaded machine can read the
+        // press before the new map and lose the letter (seen on two cores,
+        // about one run in two). Typed again from an empty field, at most
+        // three times: a program that cannot take the letters fails all.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            pressKeysIn(window, {"ctrl+a", "BackSpace"}, environment);
+            run(QStringLiteral("xdotool"), {"type", "--delay", "30", "80жЖ"}, environment);
+            pressKeysIn(window, {"ctrl+a", "ctrl+c"}, environment);
+            if (QTest::qWaitFor([&] { return copied() == QStringLiteral("80жЖ"); }, 3000))
+                break;
+        }
+        QCOMPARE(copied(), QStringLiteral("80жЖ"));
         const Ended end = closeAndWaitForEnd(program, window, ibus.display());
         QVERIFY2(end.ended, qPrintable(end.standardError));
         QCOMPARE(end.code, 0);
