@@ -13,6 +13,9 @@
 # of that release, which then need not download them again; each root has
 # its own copy, so that two runs at once do not fight over apt's lock. CI is
 # passed on. KEEP_DEBIAN_ROOT=1 keeps the root and says where.
+# DEBIAN_ROOT_GATE=DIR shows the host's DIR, read-only, at /work/gate in the
+# root: a command there can wait for the host to open it (a file appearing),
+# as CI's Debian 13 suite waits until the host's own suites are done.
 #
 # The root runs in a mount and PID namespace of its own: whatever is mounted
 # for it, and whatever it starts and leaves running, goes with the namespace
@@ -61,6 +64,11 @@ if [ "${1:-}" = --inside ]; then
     mountIn /dev/pts --bind /dev/pts
     mountIn /dev/shm -t tmpfs -o mode=1777,nosuid,nodev tmpfs
     mountIn /run -t tmpfs -o mode=755,nosuid,nodev tmpfs
+    if [ -n "${DEBIAN_ROOT_GATE:-}" ]; then
+        mkdir -p "$root/work/gate"
+        mountIn /work/gate --bind "$DEBIAN_ROOT_GATE"
+        mount -o remount,bind,ro "$root/work/gate"
+    fi
     status=0
     chroot "$root" /usr/bin/env -i \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
