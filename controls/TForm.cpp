@@ -56,6 +56,14 @@ bool TForm::event(QEvent *event)
     case QEvent::WindowStateChange:
         frameFit.follow(*this);
         break;
+    case QEvent::WindowTitleChange:
+        // A minimized window goes by its icon text (Qt's accessible name for
+        // it, and X11's icon name), which would otherwise be empty: a screen
+        // reader would meet a nameless window, as it does for a moment while
+        // mutter maps the window iconic. The window has one caption, as it
+        // had where the program came from.
+        setWindowIconText(windowTitle());
+        break;
     case QEvent::WindowActivate:
         frameFit.follow(*this);
         // The focus goes to the first tab stop, as it does when Tab is

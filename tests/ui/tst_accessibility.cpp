@@ -109,6 +109,20 @@ private slots:
         QCOMPARE(interface->text(QAccessible::Name), accessibleName);
     }
 
+    // Qt names a minimized window by its icon text; the window keeps its
+    // caption as its name whatever its state, and a new caption follows.
+    void windowKeepsItsNameMinimized()
+    {
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(Form1);
+        Form1->setWindowState(Qt::WindowMinimized);
+        QVERIFY(Form1->isMinimized());
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Кварбел"));
+        Form1->setWindowTitle(QStringLiteral("Другое"));
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Другое"));
+        Form1->setWindowState(Qt::WindowNoState);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Другое"));
+    }
+
     void labelsAreLinkedToTheirFields()
     {
         QAccessibleInterface *field = QAccessible::queryAccessibleInterface(Form1->Edit1);
