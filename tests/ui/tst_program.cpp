@@ -511,13 +511,15 @@ private slots:
                 {"-o", "-selection", "clipboard", "-target", "UTF8_STRING"}, environment);
         };
         // xdotool maps a spare key for each Cyrillic letter just before it
-        // presses it, and a program busy on a loaded machine can read the
-        // press before the new map and lose the letter (seen on two cores,
-        // about one run in two). Typed again from an empty field, at most
-        // three times: a program that cannot take the letters fails all.
-        for (int attempt = 0; attempt < 3; ++attempt) {
+        // presses it and takes the map back after the delay, and a program
+        // busy on a loaded machine asks for the map only once the letter's
+        // is gone again, and loses the letter (seen on two cores, about one
+        // run in two; under the sanitizers three times at one pace). Typed
+        // again from an empty field, at most three times, each slower: a
+        // program that cannot take the letters fails all.
+        for (const char *delay : {"30", "300", "1000"}) {
             pressKeysIn(window, {"ctrl+a", "BackSpace"}, environment);
-            run(QStringLiteral("xdotool"), {"type", "--delay", "30", "80жЖ"}, environment);
+            run(QStringLiteral("xdotool"), {"type", "--delay", delay, "80жЖ"}, environment);
             pressKeysIn(window, {"ctrl+a", "ctrl+c"}, environment);
             if (QTest::qWaitFor([&] { return copied() == QStringLiteral("80жЖ"); }, 3000))
                 break;
