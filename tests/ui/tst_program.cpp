@@ -511,12 +511,13 @@ private slots:
                 {"-o", "-selection", "clipboard", "-target", "UTF8_STRING"}, environment);
         };
         // xdotool maps a spare key for each Cyrillic letter just before it
-        // presses it and takes the map back after the delay, and a program
-        // busy on a loaded machine asks for the map only once the letter's
-        // is gone again, and loses the letter (seen on two cores, about one
-        // run in two; under the sanitizers three times at one pace). Typed
-        // again from an empty field, at most three times, each slower: a
-        // program that cannot take the letters fails all.
+        // presses it and hands the key on to the next letter (or back to
+        // nothing) once the delay is over, and a program busy on a loaded
+        // machine asks for the map only then, and loses the letter (seen on
+        // two cores, about one run in two; under the sanitizers three times
+        // at one pace). Typed again from an empty field, at most three
+        // times, each slower: a program that cannot take the letters fails
+        // all.
         for (const char *delay : {"30", "300", "1000"}) {
             pressKeysIn(window, {"ctrl+a", "BackSpace"}, environment);
             run(QStringLiteral("xdotool"), {"type", "--delay", delay, "80жЖ"}, environment);
